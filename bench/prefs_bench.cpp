@@ -1,0 +1,65 @@
+// Saved progress: reads from memory, and the end-of-frame commit to SQLite.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backends/sqlite/sqlite_prefs.hpp"
+#include "platform/prefs.hpp"
+#include "progress/keys.hpp"
+#include "progress/saved_progress.hpp"
+
+namespace {
+
+// A store holding every key the game uses: the 80 ownership keys and the rest.
+void fillLikeTheGame(engine::Prefs& prefs) {
+  for (int i = 0; i < progress::kSkinPositions; ++i) prefs.setInt(progress::skinOwnershipKey(i), i % 2);
+  for (int i = 0; i < progress::kWingPositions; ++i) prefs.setInt(progress::wingOwnershipKey(i), i % 2);
+  for (int i = 0; i < progress::kTailPositions; ++i) prefs.setInt(progress::tailOwnershipKey(i), i % 2);
+  progress::SavedProgress saved(prefs);
+  saved.setCoinsCost(1234);
+  saved.setCoinsInSingleGame(50);
+  saved.setRunLost(false);
+}
+
+void BM_prefs_read_memory(benchmark::State& state) {
+  engine::Prefs prefs;
+  fillLikeTheGame(prefs);
+  prefs.commit();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(prefs.getInt(progress::kCoinsInSingleGame));
+    benchmark::DoNotOptimize(prefs.getString(progress::kLose));
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["per_read"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_prefs_read_memory);
+
+// The end-of-frame commit of N writes to different keys, on a real file (WAL, synchronous=NORMAL).
+void BM_prefs_commit(benchmark::State& state) {
+  const auto writes = static_cast<int>(state.range(0));
+  std::string folder = (std::filesystem::temp_directory_path() / "featherline-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  {
+    engine::Prefs prefs;
+    engine::attachSqlitePrefs(prefs, folder, nullptr);
+    fillLikeTheGame(prefs);
+    prefs.commit();
+    int32_t value = 0;
+    for (auto _ : state) {
+      ++value;
+      for (int i = 0; i < writes; ++i) prefs.setInt("bench" + std::to_string(i), value);
+      prefs.commit();
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_prefs_commit)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+# Sourced by scripts/play, scripts/test and scripts/bench: makes sure Debian's packages for building and
+# running the game are installed. As root it installs what is missing; otherwise it prints the command.
+
+FEATHERLINE_PACKAGES=(
+  build-essential cmake ninja-build pkgconf
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libbullet-dev libsqlite3-dev libglm-dev libepoxy-dev
+  libcli11-dev libfmt-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  xvfb xauth libgl1-mesa-dri fonts-dejavu-core imagemagick
+)
+
+featherline_missing_packages() {
+  local package missing=()
+  for package in "${FEATHERLINE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  echo "${missing[@]}"
+}
+
+featherline_ensure_packages() {
+  local missing
+  missing=$(featherline_missing_packages)
+  [ -z "$missing" ] && return 0
+  local command="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $missing"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "featherline: these Debian packages are missing: $missing" >&2
+    echo "featherline: install them as root with:" >&2
+    echo "  $command" >&2
+    return 1
+  fi
+  echo "featherline: installing $missing" >&2
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null || {
+    echo "featherline: the installation failed; try it by hand: $command" >&2
+    return 1
+  }
+}
+
+# Configures (once) and builds one build folder. Usage: featherline_build DIR cmake-options...
+featherline_build() {
+  local dir=$1
+  shift
+  cmake -S "$FEATHERLINE_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" --parallel "$(nproc)" -- -k 0 || return 1
+}

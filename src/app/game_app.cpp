@@ -1,0 +1,101 @@
+#include "app/game_app.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "app/headless_host.hpp"
+#include "app/main_loop.hpp"
+#include "app/options.hpp"
+#include "app/script.hpp"
+#include "app/script_driver.hpp"
+#include "backends/sqlite/sqlite_prefs.hpp"
+#include "platform/engine.hpp"
+#include "scenes/scene_list.hpp"
+
+namespace app {
+
+namespace {
+
+std::string defaultDataDir() {
+  char* path = SDL_GetPrefPath("", "featherline");
+  if (!path) return (std::filesystem::temp_directory_path() / "featherline").string();
+  std::string result(path);
+  SDL_free(path);
+  return result;
+}
+
+uint64_t clockSeed() {
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+            const volatile std::sig_atomic_t* stop) {
+  int status = 0;
+  std::optional<Options> options = parseOptions(argc, argv, out, err, status);
+  if (!options) return status;
+
+  // A script is checked whole before anything else happens.
+  std::optional<Script> script;
+  if (!options->script.empty()) {
+    std::string error;
+    script = loadScript(options->script, error);
+    if (!script) {
+      err << error << "\n";
+      return 2;
+    }
+  }
+
+  const std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) err << "featherline: cannot create the data folder \"" << dataDir << "\" (" << ec.message()
+              << "); progress and the log will not be kept\n";
+
+  const uint64_t seed = options->seed ? *options->seed : clockSeed();
+  engine::Engine engine(seed);
+  engine.log().setEcho(options->log);
+  std::string logError;
+  const std::string logPath = (std::filesystem::path(dataDir) / "log.txt").string();
+  if (!engine.log().openFile(logPath, &logError)) {
+    err << "featherline: cannot write the log \"" << logPath << "\" (" << logError << "); logging to memory only\n";
+  }
+  engine.debugLog("Featherline starts; random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
+                  " repeats this run)");
+  engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
+
+  scenes::registerScenes(engine.scenes());
+  const std::string scene = options->scene.empty() ? engine.scenes().names().front() : options->scene;
+  if (!engine.scenes().contains(scene)) {
+    err << "featherline: unknown scene \"" << scene << "\" (registered: " << engine.scenes().namesText() << ")\n";
+    return 2;
+  }
+
+  std::unique_ptr<ScriptDriver> driver;
+  if (script) {
+    driver = std::make_unique<ScriptDriver>(std::move(*script), engine, out, err);
+    if (driver->validate() != 0) return driver->exitStatus();
+  }
+
+  if (!options->headless) {
+    err << "featherline: this build has no window yet; running headless (Ctrl-C stops)\n";
+  }
+  HeadlessHost host(stop);
+  LoopSettings settings;
+  settings.fixedFrameTime = 1.0 / options->fps;
+  settings.nominalFrameTime = 1.0 / options->fps;
+  settings.maxFrames = options->frames;
+
+  engine.loadSceneNow(scene);
+  status = runMainLoop(engine, host, settings, driver.get());
+  engine.shutdown();
+  return status;
+}
+
+}  // namespace app

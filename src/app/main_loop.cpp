@@ -1,0 +1,41 @@
+#include "app/main_loop.hpp"
+
+#include "app/script_driver.hpp"
+#include "platform/engine.hpp"
+#include "platform/frame_clock.hpp"
+#include "platform/host.hpp"
+
+namespace app {
+
+int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& settings, ScriptDriver* script) {
+  engine::FrameClock clock(settings.nominalFrameTime);
+  bool wasSuspended = false;
+  int64_t frames = 0;
+  for (;;) {
+    if (settings.maxFrames > 0 && frames >= settings.maxFrames) {
+      // The commands that follow the last frame still run (a final expect), but no further frame does.
+      if (script) script->beforeFrame();
+      break;
+    }
+    if (!host.pumpEvents(engine)) break;
+    if (host.suspended()) {
+      if (!wasSuspended) engine.suspend();
+      wasSuspended = true;
+      host.waitForEvents();
+      continue;
+    }
+    if (wasSuspended) {
+      clock.resume();
+      wasSuspended = false;
+    }
+    if (script && script->beforeFrame() == ScriptDriver::Next::Finished) break;
+    const double frameTime = settings.fixedFrameTime ? *settings.fixedFrameTime : clock.tick(host.now());
+    engine.runFrame(frameTime);
+    host.present(engine);
+    ++frames;
+    if (script) script->afterFrame(frameTime);
+  }
+  return script ? script->exitStatus() : 0;
+}
+
+}  // namespace app

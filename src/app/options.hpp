@@ -1,0 +1,26 @@
+#pragma once
+// The command line.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  std::string scene;                // empty: the first registered scene
+  std::optional<uint64_t> seed;     // empty: from the clock, and logged
+  std::string dataDir;              // empty: the per-user data directory
+  bool headless = false;
+  int fps = 60;
+  int64_t frames = 0;               // 0: no limit
+  std::string script;
+  bool log = false;
+};
+
+// The options, or nothing when the program should exit with `status` (0 after --help, 2 for bad usage).
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                                    int& status);
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// Every key of the saved-progress store. No other module spells a key string.
+
+#include <string>
+#include <string_view>
+
+namespace progress {
+
+// Balances.
+inline constexpr std::string_view kCoinsCost = "Coins Cost";
+inline constexpr std::string_view kMoneyCost = "Money Cost";
+// What the run in progress brought in: 10 per coin, 1 per money item.
+inline constexpr std::string_view kCoinsInSingleGame = "Coins in single game";
+inline constexpr std::string_view kMoneyInSingleGame = "Money in single game";
+// The run-lost flag: the string "T" while lost, "F" otherwise.
+inline constexpr std::string_view kLose = "Lose";
+inline constexpr std::string_view kScore = "Score";
+// Selected items, 0-based.
+inline constexpr std::string_view kSkin = "Skin";
+inline constexpr std::string_view kTail = "Tail";
+inline constexpr std::string_view kWing = "Wing";
+// Settings: 1 on, -1 off, 0 never set ("musicKey" is also 0 while a rewarded ad plays).
+inline constexpr std::string_view kSoundKey = "soundKey";
+inline constexpr std::string_view kMusicKey = "musicKey";
+inline constexpr std::string_view kHasSeenTutorial = "Has Seen Tutorial";
+inline constexpr std::string_view kAdPlay = "AD Play";
+inline constexpr std::string_view kRlAnimPossible = "RL Anim Possible";
+
+// Values of the string keys.
+inline constexpr std::string_view kLost = "T";
+inline constexpr std::string_view kNotLost = "F";
+inline constexpr std::string_view kTutorialSeen = "True";
+
+// Ownership keys by shop position: "OpenSkin" for position 0, then "OpenSkin1", "OpenSkin2", ... (no
+// separator, no leading zeros). The wing family keeps its historical spelling "OpendedWing".
+inline constexpr int kSkinPositions = 31;  // "OpenSkin" .. "OpenSkin30"
+inline constexpr int kWingPositions = 28;  // "OpendedWing" .. "OpendedWing27"
+inline constexpr int kTailPositions = 21;  // "OpenedTail" .. "OpenedTail20"
+
+std::string skinOwnershipKey(int position);
+std::string wingOwnershipKey(int position);
+std::string tailOwnershipKey(int position);
+
+}  // namespace progress

@@ -1,0 +1,88 @@
+#include "progress/saved_progress.hpp"
+
+#include <limits>
+
+#include "platform/assert.hpp"
+#include "progress/keys.hpp"
+
+namespace progress {
+
+namespace {
+std::string_view selectionKey(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Skin:
+      return kSkin;
+    case ItemKind::Wing:
+      return kWing;
+    case ItemKind::Tail:
+      return kTail;
+  }
+  ENGINE_ASSERT(false, "unknown item kind");
+  return kSkin;
+}
+}  // namespace
+
+int32_t SavedProgress::coinsCost() const { return m_prefs.getInt(kCoinsCost); }
+void SavedProgress::setCoinsCost(int32_t value) { m_prefs.setInt(kCoinsCost, value); }
+int32_t SavedProgress::moneyCost() const { return m_prefs.getInt(kMoneyCost); }
+void SavedProgress::setMoneyCost(int32_t value) { m_prefs.setInt(kMoneyCost, value); }
+int32_t SavedProgress::coinsInSingleGame() const { return m_prefs.getInt(kCoinsInSingleGame); }
+void SavedProgress::setCoinsInSingleGame(int32_t value) { m_prefs.setInt(kCoinsInSingleGame, value); }
+int32_t SavedProgress::moneyInSingleGame() const { return m_prefs.getInt(kMoneyInSingleGame); }
+void SavedProgress::setMoneyInSingleGame(int32_t value) { m_prefs.setInt(kMoneyInSingleGame, value); }
+
+std::string SavedProgress::lose() const { return m_prefs.getString(kLose); }
+bool SavedProgress::runLost() const { return m_prefs.getString(kLose) == kLost; }
+void SavedProgress::setRunLost(bool lost) { m_prefs.setString(kLose, std::string(lost ? kLost : kNotLost)); }
+
+int32_t SavedProgress::score() const { return m_prefs.getInt(kScore); }
+void SavedProgress::setScore(int32_t value) { m_prefs.setInt(kScore, value); }
+
+int32_t SavedProgress::selected(ItemKind kind) const { return m_prefs.getInt(selectionKey(kind)); }
+void SavedProgress::setSelected(ItemKind kind, int32_t index) { m_prefs.setInt(selectionKey(kind), index); }
+
+std::string SavedProgress::ownershipKey(ItemKind kind, int position) {
+  switch (kind) {
+    case ItemKind::Skin:
+      return skinOwnershipKey(position);
+    case ItemKind::Wing:
+      return wingOwnershipKey(position);
+    case ItemKind::Tail:
+      return tailOwnershipKey(position);
+  }
+  ENGINE_ASSERT(false, "unknown item kind");
+  return {};
+}
+
+bool SavedProgress::owned(ItemKind kind, int position) const {
+  return m_prefs.getInt(ownershipKey(kind, position)) == 1;
+}
+void SavedProgress::setOwned(ItemKind kind, int position) { m_prefs.setInt(ownershipKey(kind, position), 1); }
+
+int32_t SavedProgress::soundKey() const { return m_prefs.getInt(kSoundKey); }
+void SavedProgress::setSoundKey(int32_t value) { m_prefs.setInt(kSoundKey, value); }
+int32_t SavedProgress::musicKey() const { return m_prefs.getInt(kMusicKey); }
+void SavedProgress::setMusicKey(int32_t value) { m_prefs.setInt(kMusicKey, value); }
+bool SavedProgress::hasSeenTutorial() const { return m_prefs.getString(kHasSeenTutorial) == kTutorialSeen; }
+void SavedProgress::setHasSeenTutorial() { m_prefs.setString(kHasSeenTutorial, std::string(kTutorialSeen)); }
+int32_t SavedProgress::adPlay() const { return m_prefs.getInt(kAdPlay); }
+int32_t SavedProgress::rlAnimPossible() const { return m_prefs.getInt(kRlAnimPossible); }
+void SavedProgress::setRlAnimPossible(int32_t value) { m_prefs.setInt(kRlAnimPossible, value); }
+
+int32_t SavedProgress::saturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = int64_t(a) + int64_t(b);
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
+void SavedProgress::creditTalliesToBalances() {
+  const int32_t coinsBalance = coinsCost();
+  const int32_t coinsTally = coinsInSingleGame();
+  setCoinsCost(saturatingAdd(coinsBalance, coinsTally));
+  const int32_t moneyBalance = moneyCost();
+  const int32_t moneyTally = moneyInSingleGame();
+  setMoneyCost(saturatingAdd(moneyBalance, moneyTally));
+}
+
+}  // namespace progress

@@ -1,0 +1,18 @@
+#include "scenes/scene_list.hpp"
+
+#include "platform/engine.hpp"
+
+namespace scenes {
+
+namespace {
+// A camera and nothing else: the scene that opens while the game's own scenes are being built.
+void buildEmpty(engine::Engine& engine) {
+  engine::GameObject& camera = engine.createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.transform().setPosition({0.0f, 1.0f, -10.0f});
+}
+}  // namespace
+
+void registerScenes(engine::SceneRegistry& registry) { registry.add("empty", buildEmpty); }
+
+}  // namespace scenes

@@ -1,0 +1,77 @@
+// The main loop: suspension and the first frame after it.
+
+#include <gtest/gtest.h>
+
+#include "app/main_loop.hpp"
+#include "platform/engine.hpp"
+#include "platform/host.hpp"
+#include "support/recorder.hpp"
+
+namespace {
+
+// A window whose clock and minimised state the test plays: frames 1-3 normal, then 5 polls minimised while
+// 100 s pass, then normal again.
+class FakeWindow : public engine::Host {
+ public:
+  int polls = 0;
+  double clock = 0;
+  bool pumpEvents(engine::Engine&) override {
+    ++polls;
+    if (polls >= 4 && polls < 9) clock += 20.0;
+    return polls < 12;
+  }
+  bool suspended() const override { return polls >= 4 && polls < 9; }
+  void waitForEvents() override { ++waits; }
+  double now() override {
+    clock += 0.025;  // every frame takes 25 ms of real time
+    return clock;
+  }
+  void present(engine::Engine&) override {}
+  int waits = 0;
+};
+
+struct CountingBackend : engine::PrefsBackend {
+  int commits = 0;
+  std::vector<engine::PrefEntry> load() override { return {}; }
+  bool commit(const std::vector<engine::PrefEntry>&, std::string&) override {
+    ++commits;
+    return true;
+  }
+};
+
+// Writes after the frame's commit, as an ad event arriving late would: only the suspension saves it.
+struct LateWriter : engine::Service {
+  void endFrame(engine::Engine& engine) override {
+    if (engine.time().frameCount() == 3) engine.prefs().setInt("late", 1);
+  }
+};
+
+TEST(MainLoop, ASuspendedWindowRunsNoFrameCommitsOnceAndResumesWithOneNormalFrame) {
+  testing_support::Journal journal;
+  engine::Engine engine;
+  auto backend = std::make_unique<CountingBackend>();
+  CountingBackend& counter = *backend;
+  engine.prefs().attach(std::move(backend));
+  engine.install(std::make_unique<LateWriter>());
+  auto& recorder = testing_support::addRecorder(engine, journal, "R");
+  std::vector<double> frameTimes;
+  recorder.whenUpdate = [&](testing_support::Recorder& self) {
+    frameTimes.push_back(self.time().unscaledDeltaTime());
+    // A write in the frame before the suspension is saved by that frame; one just before it by suspend().
+    if (frameTimes.size() == 3) self.prefs().setInt("Score", 5);
+  };
+  FakeWindow window;
+  app::LoopSettings settings;
+  app::runMainLoop(engine, window, settings, nullptr);
+
+  ASSERT_EQ(frameTimes.size(), 6u);  // 3 before, 3 after
+  EXPECT_DOUBLE_EQ(frameTimes[0], 1.0 / 60.0);  // the very first frame is a normal one too
+  EXPECT_NEAR(frameTimes[1], 0.025, 1e-9);
+  EXPECT_DOUBLE_EQ(frameTimes[3], 1.0 / 60.0);  // not the 100 s away
+  EXPECT_NEAR(frameTimes[4], 0.025, 1e-9);
+  EXPECT_EQ(window.waits, 5);
+  EXPECT_EQ(counter.commits, 2);  // the end of frame 3, then the suspension
+  EXPECT_EQ(engine.prefs().pendingWrites(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The automation script: parsing, the driver's commands, and the exit statuses of whole runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_app.hpp"
+#include "app/script.hpp"
+#include "app/script_driver.hpp"
+#include "platform/engine.hpp"
+#include "support/temp_dir.hpp"
+
+using app::ScriptDriver;
+using testing_support::TempDir;
+
+namespace {
+
+TEST(ScriptParser, EveryCommandOfTheGrammarParses) {
+  const char* text = R"(# a comment line
+scene startMenu
+frames 10
+seconds 1.5
+press LosingPanel/Restart   # trailing comment
+down FlyButton
+up "Fly Button"
+pointer 0.5 0.25
+touches 2
+tilt -0.7
+key Space down
+axis Horizontal 1
+ads featherline/rewarded/continue load ok
+ads * load fail "No fill" after 2
+ads * view watch
+ads * view fail "Viewer left"
+prefs set "Coins Cost" int -5
+prefs set Lose str "T"
+seed 42
+timescale 0.3
+expect prefs "Coins Cost" >= 10
+expect prefs Lose == "T"
+expect log "Timer is reading:8"
+expect active PauseMenu false
+expect exists Player true
+expect scene thirdMode
+expect count coin < 3
+expect text Score "Score: \"5\""
+expect position Player z > 100.5
+expect timescale == 0
+dump prefs
+dump tree
+dump "tree"
+screenshot out.png
+)";
+  std::string error;
+  auto script = app::parseScript(text, "all.script", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->commands.size(), 33u);
+  const auto& c = script->commands;
+  EXPECT_EQ(c[0].verb, "scene");
+  EXPECT_EQ(c[0].line, 2);
+  EXPECT_EQ(c[3].words[0], "LosingPanel/Restart");
+  EXPECT_EQ(c[5].words[0], "Fly Button");
+  EXPECT_EQ(c[11].verb, "ads load");
+  EXPECT_TRUE(c[11].flag);
+  EXPECT_EQ(c[12].words[1], "No fill");
+  EXPECT_EQ(c[12].numbers[0], 2.0);
+  EXPECT_EQ(c[15].integer, -5);
+  EXPECT_EQ(c[15].words[0], "Coins Cost");
+  EXPECT_EQ(c[20].flag, true);  // the string form of expect prefs
+  EXPECT_EQ(c[26].words[1], "Score: \"5\"");
+  EXPECT_EQ(c[27].choice, "z");
+  EXPECT_EQ(c[27].op, app::CompareOp::Greater);
+  EXPECT_EQ(c[30].choice, "tree");
+  EXPECT_EQ(c[31].choice, "");  // a quoted "tree" names an object
+}
+
+TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown command \"jump\""},
+      {"frames ten", "frame count must be a whole number, not \"ten\""},
+      {"frames -1", "frame count must be 0 or more"},
+      {"frames", "missing frame count"},
+      {"frames 3 4", "unexpected \"4\" at the end of the line"},
+      {"expect prefs Lose < \"T\"", "strings compare only with == or !="},
+      {"expect prefs Score ~ 3", "\"~\" is not a comparison; use == != < <= > >="},
+      {"expect position Player w > 1", "axis must be x|y|z, not \"w\""},
+      {"expect log Timer", "log line must be a string in double quotes"},
+      {"expect active Player maybe", "true or false must be true|false, not \"maybe\""},
+      {"prefs set Score int 3000000000", "the value must be a 32-bit whole number, not \"3000000000\""},
+      {"prefs get Score", "prefs takes \"set KEY int N\" or \"set KEY str \\\"S\\\"\""},
+      {"press \"Restart", "the string has no closing quote"},
+      {"press Re\"start\"", "a quote in the middle of a word; quote the whole argument"},
+      {"ads * load fail", "missing failure message (a string in double quotes)"},
+      {"timescale -1", "time scale must be 0 or more"},
+      {"expect", "expect what? prefs, log, active, exists, scene, count, text, position or timescale"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::string text = std::string("frames 1\n\n") + c.line + "\nframes 1\n";
+    EXPECT_FALSE(app::parseScript(text, "bad.script", error)) << c.line;
+    EXPECT_EQ(error, std::string("bad.script:3: ") + c.message) << c.line;
+  }
+}
+
+// Runs the whole program in-process on a script, in a fresh data folder.
+struct GameRun {
+  int status = -1;
+  std::string out, err;
+};
+
+GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
+  const std::string path = dir.file("test.script");
+  { std::ofstream(path) << text; }
+  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3", "--data-dir",
+                                   dir.file("data"), "--script", path};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  GameRun run;
+  run.status = app::runGame(static_cast<int>(argv.size()), argv.data(), out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
+  TempDir dir;
+  GameRun run = runScript(dir,
+                      "expect scene empty\n"
+                      "prefs set \"Coins Cost\" int 250\n"
+                      "frames 30\n"
+                      "seconds 0.5\n"
+                      "expect prefs \"Coins Cost\" == 250\n"
+                      "expect count MainCamera == 1\n"
+                      "expect position \"Main Camera\" z == -10\n"
+                      "expect log \"Featherline starts; random seed 3 (--seed 3 repeats this run)\"\n"
+                      "dump prefs\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"Coins Cost\":250}\n");
+  const std::string log = [&] {
+    std::ifstream in(dir.file("data/log.txt"));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }();
+  EXPECT_NE(log.find("random seed 3"), std::string::npos);
+
+  GameRun again = runScript(dir, "expect prefs \"Coins Cost\" == 250\n");
+  EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST(ScriptRuns, AFailingExpectExitsOneNamingItsFileAndLine) {
+  TempDir dir;
+  GameRun run = runScript(dir, "frames 2\nexpect prefs Score == 5\nframes 1000000\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, dir.file("test.script") + ":2: expected prefs \"Score\" == 5, got 0\n");
+}
+
+TEST(ScriptRuns, AMalformedLineExitsTwoBeforeAnythingRuns) {
+  TempDir dir;
+  GameRun run = runScript(dir, "prefs set Score int 5\nframes 10\nframes lots\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            dir.file("test.script") + ":3: frame count must be a whole number, not \"lots\"\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("data/prefs.sqlite3")));
+}
+
+TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\npress FlyButton\n", ":2: press needs the UI service, which this run does not have"},
+      {"tilt 0.5\n", ":1: tilt needs the input service, which this run does not have"},
+      {"scene nowhere\n", ":1: unknown scene \"nowhere\" (registered: empty)"},
+      {"frames 1\nexpect active Ghost true\n", ":2: no object \"Ghost\" in scene \"empty\""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    GameRun run = runScript(dir, c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_EQ(run.err, dir.file("test.script") + c.message + "\n") << c.script;
+  }
+}
+
+TEST(ScriptRuns, FrameLimitAndBadOptions) {
+  TempDir dir;
+  GameRun limited = runScript(dir, "frames 100000\n", {"--frames", "5"});
+  EXPECT_EQ(limited.status, 0);
+  const char* argv[] = {"featherline", "--fps", "0"};
+  std::ostringstream out, err;
+  EXPECT_EQ(app::runGame(3, argv, out, err), 2);
+  EXPECT_NE(err.str().find("--fps"), std::string::npos);
+}
+
+// The driver against a scene made here, for lookups and dumps.
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() {
+    engine.scenes().add("panel", [](engine::Engine& e) {
+      engine::GameObject& canvas = e.createObject("Canvas");
+      engine::GameObject& panel = e.createObject("LosingPanel", &canvas);
+      engine::GameObject& restart = e.createObject("Restart", &panel);
+      restart.transform().setLocalPosition({1.5f, 0.1f, 0});
+      e.createObject("Home", &panel);
+      engine::GameObject& pause = e.createObject("PauseMenu", &canvas);
+      e.createObject("Home", &pause);
+      pause.setActive(false);
+    });
+    engine.loadSceneNow("panel");
+  }
+
+  int run(const std::string& text) {
+    std::string error;
+    auto script = app::parseScript(text, "t.script", error);
+    EXPECT_TRUE(script) << error;
+    ScriptDriver driver(std::move(*script), engine, out, err);
+    if (driver.validate() != 0) return driver.exitStatus();
+    while (driver.beforeFrame() == ScriptDriver::Next::RunFrame) {
+      engine.runFrame(1.0 / 60);
+      driver.afterFrame(1.0 / 60);
+    }
+    return driver.exitStatus();
+  }
+
+  engine::Engine engine;
+  std::ostringstream out, err;
+};
+
+TEST_F(DriverTest, ObjectsAreFoundByNameOrTheEndOfTheirPath) {
+  EXPECT_EQ(run("expect exists Restart true\n"
+                "expect exists LosingPanel/Home true\n"
+                "expect exists Canvas/PauseMenu/Home true\n"
+                "expect active PauseMenu/Home false\n"
+                "expect exists Ghost false\n"
+                "expect position Restart x == 1.5\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(run("expect active Home true\n"), 2);
+  EXPECT_EQ(err.str(),
+            "t.script:1: \"Home\" names 2 objects; use more of the path: Canvas/LosingPanel/Home, "
+            "Canvas/PauseMenu/Home\n");
+}
+
+TEST_F(DriverTest, DumpsPrintOneJsonLineEach) {
+  engine.debugLog("first line");
+  ASSERT_EQ(run("dump Restart\ndump log\ndump tree\n"), 0) << err.str();
+  std::istringstream lines(out.str());
+  std::string line;
+  std::getline(lines, line);
+  const auto restart = nlohmann::json::parse(line);
+  EXPECT_EQ(restart["path"], "Canvas/LosingPanel/Restart");
+  EXPECT_EQ(restart["tag"], "Untagged");
+  EXPECT_EQ(restart["active"], true);
+  EXPECT_EQ(restart["position"], nlohmann::json::parse("[1.5, 0.1, 0.0]"));
+  EXPECT_EQ(restart["components"], nlohmann::json::array());
+  EXPECT_FALSE(restart.contains("text"));
+  std::getline(lines, line);
+  EXPECT_EQ(nlohmann::json::parse(line).back(), "first line");
+  std::getline(lines, line);
+  const auto tree = nlohmann::json::parse(line);
+  ASSERT_EQ(tree.size(), 6u);
+  EXPECT_EQ(tree[4]["path"], "Canvas/PauseMenu");
+  EXPECT_EQ(tree[5]["active"], false);
+}
+
+TEST_F(DriverTest, ExpectLogMatchesLinesInOrder) {
+  engine.debugLog("A");
+  engine.debugLog("B");
+  EXPECT_EQ(run("expect log \"A\"\nexpect log \"B\"\nexpect log \"A\"\n"), 1);
+  EXPECT_EQ(err.str(), "t.script:3: expected log line \"A\", got 0 other lines since the previous match\n");
+}
+
+TEST_F(DriverTest, SecondsCountUnscaledTimeAndTimescaleIsSet) {
+  EXPECT_EQ(run("timescale 0\nseconds 1\nexpect timescale == 0\n"), 0) << err.str();
+  EXPECT_EQ(engine.time().frameCount(), 60);
+  EXPECT_EQ(engine.time().time(), 0.0);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
+#include "app/services.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
 #include "platform/engine.hpp"
 #include "scenes/scene_list.hpp"
@@ -70,6 +71,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                   " repeats this run)");
   engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
 
+  installHeadlessServices(engine, *options);
   scenes::registerScenes(engine.scenes());
   const std::string scene = options->scene.empty() ? engine.scenes().names().front() : options->scene;
   if (!engine.scenes().contains(scene)) {
@@ -80,6 +82,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   std::unique_ptr<ScriptDriver> driver;
   if (script) {
     driver = std::make_unique<ScriptDriver>(std::move(*script), engine, out, err);
+    registerServiceCommands(engine, *driver);
     if (driver->validate() != 0) return driver->exitStatus();
   }
 

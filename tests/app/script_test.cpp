@@ -12,6 +12,7 @@
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "platform/engine.hpp"
+#include "scenes/scene_list.hpp"
 #include "support/temp_dir.hpp"
 
 using app::ScriptDriver;
@@ -119,8 +120,8 @@ struct GameRun {
 GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
   const std::string path = dir.file("test.script");
   { std::ofstream(path) << text; }
-  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3", "--data-dir",
-                                   dir.file("data"), "--script", path};
+  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3",  "--scene", "empty",
+                                   "--data-dir", dir.file("data"), "--script", path};
   args.insert(args.end(), extra.begin(), extra.end());
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
@@ -174,15 +175,21 @@ TEST(ScriptRuns, AMalformedLineExitsTwoBeforeAnythingRuns) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("data/prefs.sqlite3")));
 }
 
+std::string registeredScenes() {
+  engine::SceneRegistry registry;
+  scenes::registerScenes(registry);
+  return registry.namesText();
+}
+
 TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
   struct Case {
     const char* script;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {"frames 1\npress FlyButton\n", ":2: press needs the UI service, which this run does not have"},
       {"tilt 0.5\n", ":1: tilt needs the input service, which this run does not have"},
-      {"scene nowhere\n", ":1: unknown scene \"nowhere\" (registered: empty)"},
+      {"scene nowhere\n", ":1: unknown scene \"nowhere\" (registered: " + registeredScenes() + ")"},
       {"frames 1\nexpect active Ghost true\n", ":2: no object \"Ghost\" in scene \"empty\""},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,15 @@
+#include "presentation/rightPosing.hpp"
+
+#include "platform/engine.hpp"
+
+namespace game {
+
+void rightPosing::update() {
+  if (!player) return;
+  engine::Transform& own = transform();
+  const engine::Vec3 p = own.position();
+  theSettingPose = {p.x, p.y, p.z + player->transform().position().z};
+  own.setPosition(theSettingPose);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "run/VOIDSTART.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/screen.hpp"
+#include "progress/saved_progress.hpp"
+
+namespace game {
+
+void VOIDSTART::start() {
+  progress::SavedProgress saved(prefs());
+  saved.setCoinsInSingleGame(0);
+  saved.setMoneyInSingleGame(0);
+  saved.setRunLost(false);
+  if (auto* screen = engine().findService<engine::Screen>()) {
+    screen->setOrientation(isPortait ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "run/startingTheGameThingsss.hpp"
+
+#include "progress/saved_progress.hpp"
+
+namespace game {
+
+void startingTheGameThingsss::start() {
+  progress::SavedProgress saved(prefs());
+  saved.setMoneyInSingleGame(0);
+  saved.setCoinsInSingleGame(0);
+}
+
+}  // namespace game

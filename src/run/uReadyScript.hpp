@@ -1,0 +1,16 @@
+#pragma once
+// The end of the ready countdown after a continue: game time runs again and the countdown goes away.
+
+#include "platform/component.hpp"
+#include "run/refs.hpp"
+
+namespace game {
+
+class uReadyScript : public engine::Component {
+ public:
+  ObjectRef me;
+
+  void theWorld();
+};
+
+}  // namespace game

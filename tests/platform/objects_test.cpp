@@ -4,22 +4,18 @@
 
 #include "platform/engine.hpp"
 #include "support/recorder.hpp"
+#include "support/expect_near.hpp"
 
 using engine::Engine;
 using engine::GameObject;
 using engine::Quat;
 using engine::Vec3;
+using testing_support::expectNear;
 using testing_support::addRecorder;
 using testing_support::Journal;
 using testing_support::Recorder;
 
 namespace {
-
-void expectNear(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 std::vector<std::string> names(const std::vector<GameObject*>& objects) {
   std::vector<std::string> result;

@@ -12,16 +12,12 @@
 #include "presentation/transSmooth.hpp"
 #include "presentation/upDown.hpp"
 #include "support/headless_engine.hpp"
+#include "support/expect_near.hpp"
 
 using engine::Vec3;
+using testing_support::expectNear;
 
 namespace {
-
-void expectNear(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 class Followers : public ::testing::Test {
  protected:

@@ -141,11 +141,12 @@ TEST(BulletContacts, TheOtherSideStillHearsOfAContactWhenAnEarlierReportRemovedI
   remover.whenContact = [&](ContactRecorder&) { engine->destroy(&coin); };
   pickup.addComponent<engine::BoxCollider>().setTrigger(true);
   addBox(*engine, &journal, {"Player", BodyKind::Dynamic, false, false, Vec3(0, 0, 0.9f)});
+  const engine::Handle<GameObject> coinHandle(coin);
   engine->runFrame(kStep);
   // The trigger's report destroys the coin; the coin's own components then hear nothing, but the player
   // still gets the collision that began in the same step, with the coin's tag.
   EXPECT_EQ(journal.all(), "Coin.trigger:trigger:Player Player:trigger:Coin.trigger Player:collision:Coin#CoinTag");
-  EXPECT_TRUE(coin.destroyed());
+  EXPECT_FALSE(coinHandle) << "freed at the end of the frame";
 }
 
 TEST(BulletContacts, OnlyLayersThatTouchMakeContacts) {

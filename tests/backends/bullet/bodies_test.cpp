@@ -164,6 +164,62 @@ TEST(BulletBodies, ABodyOfChildCollidersFallsOntoAFloorRestsAndCollidesOnce) {
                            "Crate:collision:Floor#FloorTag");
 }
 
+TEST(BulletBodies, CollidersJoinABodyThatComesLaterAndStayBehindWhenItGoes) {
+  Journal journal;
+  auto engine = makeHeadlessEngine();
+  addBox(*engine, &journal, {"Floor", BodyKind::Static, false, false, Vec3(0, -3, 0), Vec3(20, 1, 20)});
+  GameObject& crate = addBox(*engine, &journal, {"Crate", BodyKind::Static});
+  engine->runFrame(kStep);
+  EXPECT_EQ(crate.transform().position(), Vec3(0)) << "a static collider stands still";
+
+  auto& body = crate.addComponent<Rigidbody>();
+  for (int i = 0; i < 60; ++i) engine->runFrame(kStep);
+  EXPECT_NEAR(crate.transform().position().y, -2.0f, 0.02f) << "fell onto the floor as a body";
+  EXPECT_EQ(journal.all(), "Floor:collision:Crate#CrateTag Crate:collision:Floor#FloorTag");
+
+  // Moved under a parent that has a body of its own: the collider now belongs to that body.
+  GameObject& carrier = engine->createObject("Carrier");
+  carrier.transform().setPosition({5, 0, 0});
+  auto& carried = carrier.addComponent<Rigidbody>();
+  carried.setUseGravity(false);
+  carried.setVelocity({1, 0, 0});
+  body.setEnabled(false);
+  crate.setParent(&carrier);
+  const Vec3 before = crate.transform().position();
+  for (int i = 0; i < 10; ++i) engine->runFrame(kStep);
+  EXPECT_NEAR(crate.transform().position().y, before.y, 1e-2f) << "carried by a body without gravity";
+  EXPECT_NEAR(crate.transform().position().x, before.x + 0.2f, 1e-2f);
+  auto hit = engine->physics().raycast({crate.transform().position().x, 5, 0}, {0, -1, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->gameObject, &crate);
+  EXPECT_EQ(hit->rigidbody, carrier.getComponent<Rigidbody>());
+}
+
+TEST(BulletBodies, ARunRepeatsExactly) {
+  auto run = [] {
+    auto engine = makeHeadlessEngine();
+    addBox(*engine, nullptr, {"Floor", BodyKind::Static, false, false, Vec3(0, -0.5f, 0), Vec3(20, 1, 20)});
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 12; ++i) {
+      const Vec3 at{(i % 3) * 0.6f, 1.0f + i * 1.1f, (i % 2) * 0.3f};
+      crates.push_back(&addBox(*engine, nullptr, {"Crate", BodyKind::Dynamic, false, i % 2 == 1, at, Vec3(1), true}));
+    }
+    std::vector<float> poses;
+    for (int frame = 0; frame < 120; ++frame) {
+      if (frame % 10 == 0) bodyOf(*crates[static_cast<size_t>(frame / 10)]).addImpulse({1, 2, 0});
+      engine->runFrame(kStep);
+    }
+    for (GameObject* crate : crates) {
+      const Vec3 p = crate->transform().position();
+      const engine::Quat q = crate->transform().rotation();
+      poses.insert(poses.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+    }
+    return poses;
+  };
+  const std::vector<float> first = run();
+  EXPECT_EQ(run(), first);
+}
+
 TEST(BulletBodies, StepsFollowGameTime) {
   Journal journal;
   auto engine = makeHeadlessEngine();

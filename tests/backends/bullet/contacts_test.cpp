@@ -129,6 +129,40 @@ TEST(BulletContacts, CollidersRemovedBeforeTheStepReportNothing) {
   }
 }
 
+TEST(BulletContacts, ChangesToACollidersShapeApplyFromTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& gate)> change;
+  };
+  // The gate stands 2 m beside the runner; each change makes them overlap.
+  const Case cases[] = {
+      {"size", [](GameObject& g) { g.getComponent<engine::BoxCollider>()->setSize({4, 1, 1}); }},
+      {"centre", [](GameObject& g) { g.getComponent<engine::BoxCollider>()->setCenter({-1.8f, 0, 0}); }},
+      {"object scale", [](GameObject& g) { g.transform().setLocalScale({4, 1, 1}); }},
+      {"moved", [](GameObject& g) { g.transform().setPosition({0.5f, 0, 0}); }},
+      {"parent moved", [](GameObject& g) { g.parent()->transform().setPosition({-1.5f, 0, 0}); }},
+      {"new collider", [](GameObject& g) {
+         auto& sphere = g.addComponent<engine::SphereCollider>();
+         sphere.setRadius(1.6f);
+         sphere.setTrigger(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal journal;
+    auto engine = makeHeadlessEngine();
+    GameObject& holder = engine->createObject("Holder");
+    GameObject& gate = addBox(*engine, nullptr, {"Gate", BodyKind::Static, true, false, Vec3(2, 0, 0)});
+    gate.setParent(&holder);
+    addBox(*engine, &journal, {"Runner", BodyKind::Dynamic});
+    engine->runFrame(kStep);
+    EXPECT_EQ(journal.all(), "");
+    c.change(gate);
+    engine->runFrame(kStep);
+    EXPECT_EQ(journal.all(), "Runner:trigger:Gate");
+  }
+}
+
 // A pickup as the run uses it: a solid collider tagged "coin" and, on a child, a trigger of the same size
 // whose component removes the pickup when the player touches it.
 TEST(BulletContacts, TheOtherSideStillHearsOfAContactWhenAnEarlierReportRemovedItsPartner) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/headless_engine.hpp"
 #include "support/physics_scene.hpp"
 
@@ -50,6 +52,53 @@ TEST(BulletRaycast, ReturnsTheNearestSolidColliderAndNothingThroughEmptySpace) {
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {1, 0, 0}));
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "the hit lies beyond the distance";
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 0})) << "a zero direction";
+}
+
+TEST(BulletRaycast, ShapesFollowTheirSizeCentreScaleAndAxis) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&)> build;
+    float distance;  // from the origin along +z to an object at z = 5
+  };
+  const Case cases[] = {
+      {"box", [](GameObject& o) { o.addComponent<engine::BoxCollider>().setSize({1, 1, 3}); }, 3.5f},
+      {"box off centre", [](GameObject& o) { o.addComponent<engine::BoxCollider>().setCenter({0, 0, -1}); }, 3.5f},
+      {"box scaled", [](GameObject& o) {
+         o.transform().setLocalScale({2, 2, 2});
+         o.addComponent<engine::BoxCollider>().setCenter({0, 0, 0.5f});
+       }, 5.0f},
+      {"sphere", [](GameObject& o) { o.addComponent<engine::SphereCollider>().setRadius(2); }, 3.0f},
+      {"sphere, largest scale", [](GameObject& o) {
+         o.transform().setLocalScale({1, 3, 1});
+         o.addComponent<engine::SphereCollider>();
+       }, 3.5f},
+      {"capsule across the ray", [](GameObject& o) { o.addComponent<engine::CapsuleCollider>(); }, 4.5f},
+      {"capsule along the ray", [](GameObject& o) {
+         auto& capsule = o.addComponent<engine::CapsuleCollider>();
+         capsule.setDirection(engine::CapsuleCollider::Axis::Z);
+         capsule.setHeight(4);
+       }, 3.0f},
+      {"capsule shorter than its caps", [](GameObject& o) {
+         auto& capsule = o.addComponent<engine::CapsuleCollider>();
+         capsule.setDirection(engine::CapsuleCollider::Axis::Z);
+         capsule.setHeight(0.2f);
+       }, 4.5f},
+      {"box turned", [](GameObject& o) {
+         o.transform().setLocalEulerAngles({0, 90, 0});
+         o.addComponent<engine::BoxCollider>().setSize({4, 1, 1});
+       }, 3.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto engine = makeHeadlessEngine();
+    GameObject& object = engine->createObject(c.name);
+    object.transform().setPosition({0, 0, 5});
+    c.build(object);
+    engine->runFrame(kStep);
+    auto hit = engine->physics().raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, c.distance, 5e-3f);  // Bullet casts rays at round shapes iteratively
+  }
 }
 
 TEST(BulletRaycast, SkipsLayersOutsideTheMask) {

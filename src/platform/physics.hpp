@@ -55,7 +55,8 @@ class PhysicsWorld : public Service {
 
   // The nearest collider that `direction` from `origin` meets within `maxDistance`, skipping triggers and
   // colliders whose layer is not in `layerMask`. A zero direction, or a distance that is not above 0, hits
-  // nothing. Colliders added, moved or removed since the last step are taken into account.
+  // nothing. Colliders added, moved or removed since the last step are taken into account, except inside
+  // contact reports, where the world is as the step left it.
   virtual std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoDistanceLimit,
                                             uint32_t layerMask = kAllLayers) = 0;
 

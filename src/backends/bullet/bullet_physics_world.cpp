@@ -108,7 +108,17 @@ void BulletPhysicsWorld::bodyEnabled(Rigidbody& body) {
   // A second Rigidbody on one object is left out: the first one carries the object's colliders.
   if (!node.body) node.body = &record;
   impl.bodyOrder.push_back(&record);
-  impl.ownersDirty = true;
+  impl.orderDirty = true;
+  // The colliders below may have belonged to another body, or to none.
+  std::vector<const GameObject*> walk{record.object};
+  while (!walk.empty()) {
+    const GameObject* object = walk.back();
+    walk.pop_back();
+    for (const Transform* child : object->transform().children()) walk.push_back(&child->gameObject());
+    auto found = impl.nodes.find(object);
+    if (found == impl.nodes.end()) continue;
+    for (ShapeRecord* shape : found->second.shapes) impl.ownerChecks.push_back(shape);
+  }
 }
 
 void BulletPhysicsWorld::bodyDisabled(Rigidbody& body) {
@@ -129,9 +139,11 @@ void BulletPhysicsWorld::bodyDisabled(Rigidbody& body) {
     if (!node->second.body && node->second.shapes.empty()) impl.nodes.erase(node);
   }
   impl.bodyOrder.erase(std::find(impl.bodyOrder.begin(), impl.bodyOrder.end(), &record));
+  // Its colliders go to the body above, or become static.
+  impl.ownerChecks.insert(impl.ownerChecks.end(), record.solids.begin(), record.solids.end());
+  impl.ownerChecks.insert(impl.ownerChecks.end(), record.triggers.begin(), record.triggers.end());
   impl.retiredBodies.push_back(std::move(it->second));
   impl.bodies.erase(it);
-  impl.ownersDirty = true;
 }
 
 }  // namespace engine

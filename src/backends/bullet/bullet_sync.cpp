@@ -311,15 +311,10 @@ void BulletPhysicsWorld::Impl::takeStructure() {
   }
   for (auto& body : retiredBodies) unplaceBody(*body);
   for (auto& shape : retiredShapes) detach(*shape);
-  if (ownersDirty) {
-    ownersDirty = false;
-    // In order of enabling, so that Bullet sees the same sequence in every run.
-    std::vector<ShapeRecord*> all;
-    all.reserve(shapes.size());
-    for (auto& entry : shapes) all.push_back(entry.second.get());
-    std::sort(all.begin(), all.end(), [](const ShapeRecord* a, const ShapeRecord* b) { return a->id < b->id; });
-    for (ShapeRecord* shape : all) resolveOwner(*shape);
+  for (ShapeRecord* shape : ownerChecks) {
+    if (shape->collider) resolveOwner(*shape);
   }
+  ownerChecks.clear();
   for (ShapeRecord* shape : addedShapes) {
     if (shape->collider) resolveOwner(*shape);
   }

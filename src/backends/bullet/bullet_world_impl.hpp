@@ -137,7 +137,7 @@ struct BulletPhysicsWorld::Impl {
   std::vector<bullet::ShapeRecord*> changedShapes;
   std::vector<std::unique_ptr<bullet::ShapeRecord>> retiredShapes;
   std::vector<std::unique_ptr<bullet::BodyRecord>> retiredBodies;
-  bool ownersDirty = false;     // a body came or went: every collider looks for its body again
+  std::vector<bullet::ShapeRecord*> ownerChecks;  // colliders near a body that came or went
   bool orderDirty = false;      // bodyOrder needs sorting
   bool settingsDirty = false;   // layer pairs or gravity changed
   bool reporting = false;       // contact reports are running: ray casts use the world as it is

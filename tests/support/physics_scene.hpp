@@ -30,7 +30,7 @@ class ContactRecorder : public engine::Component {
 
 enum class BodyKind { Static, Kinematic, Dynamic };
 
-struct BoxSpec {
+struct BoxDef {
   std::string name;
   BodyKind kind = BodyKind::Static;
   bool trigger = false;
@@ -40,26 +40,26 @@ struct BoxSpec {
   bool gravity = false;
 };
 
-// The root of the new object; its Rigidbody (if any) has gravity as the spec says.
-inline engine::GameObject& addBox(engine::Engine& engine, Journal* journal, const BoxSpec& spec) {
+// The root of the new object; its Rigidbody (if any) has gravity as the definition says.
+inline engine::GameObject& addBox(engine::Engine& engine, Journal* journal, const BoxDef& def) {
   engine::Engine::BuildScope scope(engine);
-  engine::GameObject& root = engine.createObject(spec.name);
-  root.setTag(spec.name + "Tag");
-  root.transform().setPosition(spec.position);
+  engine::GameObject& root = engine.createObject(def.name);
+  root.setTag(def.name + "Tag");
+  root.transform().setPosition(def.position);
   root.addComponent<ContactRecorder>().journal = journal;
-  if (spec.kind != BodyKind::Static) {
+  if (def.kind != BodyKind::Static) {
     auto& body = root.addComponent<engine::Rigidbody>();
-    body.setUseGravity(spec.gravity);
-    body.setKinematic(spec.kind == BodyKind::Kinematic);
+    body.setUseGravity(def.gravity);
+    body.setKinematic(def.kind == BodyKind::Kinematic);
   }
   engine::GameObject* holder = &root;
-  if (spec.onChild) {
-    holder = &engine.createObject(spec.name + ".part", &root);
+  if (def.onChild) {
+    holder = &engine.createObject(def.name + ".part", &root);
     holder->addComponent<ContactRecorder>().journal = journal;
   }
   auto& box = holder->addComponent<engine::BoxCollider>();
-  box.setSize(spec.size);
-  box.setTrigger(spec.trigger);
+  box.setSize(def.size);
+  box.setTrigger(def.trigger);
   return root;
 }
 

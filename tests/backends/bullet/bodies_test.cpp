@@ -13,7 +13,7 @@ using engine::RigidbodyConstraints;
 using engine::Vec3;
 using testing_support::addBox;
 using testing_support::BodyKind;
-using testing_support::BoxSpec;
+using testing_support::BoxDef;
 using testing_support::Journal;
 using testing_support::makeHeadlessEngine;
 

@@ -13,7 +13,7 @@ using engine::GameObject;
 using engine::Vec3;
 using testing_support::addBox;
 using testing_support::BodyKind;
-using testing_support::BoxSpec;
+using testing_support::BoxDef;
 using testing_support::ContactRecorder;
 using testing_support::Journal;
 using testing_support::makeHeadlessEngine;
@@ -25,8 +25,8 @@ constexpr double kStep = 0.02;
 TEST(BulletContacts, EachKindOfPairReportsToTheRightObjects) {
   struct Case {
     const char* name;
-    BoxSpec a;
-    BoxSpec b;
+    BoxDef a;
+    BoxDef b;
     const char* events;
   };
   const BodyKind S = BodyKind::Static, K = BodyKind::Kinematic, D = BodyKind::Dynamic;

@@ -55,7 +55,10 @@ class NearestHit final : public btCollisionWorld::RayResultCallback {
 std::optional<RaycastHit> BulletPhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                       uint32_t layerMask) {
   const float length2 = glm::dot(direction, direction);
-  if (!(maxDistance > 0.0f) || !(length2 > 0.0f) || !std::isfinite(length2) || layerMask == 0) return std::nullopt;
+  if (!(maxDistance > 0.0f) || !(length2 > 0.0f) || !std::isfinite(length2) || layerMask == 0 ||
+      !std::isfinite(origin.x + origin.y + origin.z)) {
+    return std::nullopt;
+  }
   Impl& impl = *m_impl;
   // A report may cast rays; the world is then left as the step made it.
   if (!impl.reporting) impl.sync();

@@ -158,6 +158,10 @@ TEST(BulletBodies, ABodyOfChildCollidersFallsOntoAFloorRestsAndCollidesOnce) {
   EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
   EXPECT_NEAR(bodyOf(body).velocity().y, 0.0f, 0.05f);
   EXPECT_NEAR(body.transform().eulerAngles().z, 0.0f, 1.0f) << "resting flat on both parts";
+  // Three seconds at rest: a body that fell asleep would ignore this.
+  bodyOf(body).addImpulse({0, 3, 0});
+  engine->runFrame(kStep);
+  EXPECT_GT(body.transform().position().y, 0.5f + 0.03f);
   // One report per pair of colliders: each part hits the floor once.
   EXPECT_EQ(journal.all(), "Floor:collision:Crate.part#Untagged Crate.part:collision:Floor#FloorTag "
                            "Crate:collision:Floor#FloorTag Floor:collision:Crate.side#Untagged "

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "support/headless_engine.hpp"
@@ -52,6 +53,7 @@ TEST(BulletRaycast, ReturnsTheNearestSolidColliderAndNothingThroughEmptySpace) {
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {1, 0, 0}));
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "the hit lies beyond the distance";
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 0})) << "a zero direction";
+  EXPECT_FALSE(physics.raycast({0, 0, NAN}, {0, 0, 1})) << "an origin that is not a number";
 }
 
 TEST(BulletRaycast, ShapesFollowTheirSizeCentreScaleAndAxis) {

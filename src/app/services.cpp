@@ -2,12 +2,15 @@
 
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
+#include "backends/bullet/bullet_physics_world.hpp"
 #include "platform/engine.hpp"
 #include "platform/screen.hpp"
 
 namespace app {
 
 void installHeadlessServices(engine::Engine& engine, const Options&) {
+  // Real physics in every run: headless runs play the same game as windowed ones.
+  engine.setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
   engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
 }
 

@@ -296,6 +296,12 @@ void Engine::runPhysicsSteps() {
   }
 }
 
+void Engine::takeChangedTransforms(std::vector<Transform*>& into) {
+  into.clear();
+  into.swap(m_changedTransforms);
+  for (Transform* transform : into) transform->m_changeQueued = false;
+}
+
 void Engine::sendTriggerEnter(GameObject& receiver, Collider& other) {
   const size_t count = receiver.m_components.size();
   for (size_t i = 0; i < count; ++i) {
@@ -365,6 +371,10 @@ void Engine::freeDestroyed() {
     Transform* parent = object->m_transform.parent();
     if (parent && !parent->gameObject().m_freed) object->m_transform.attach(nullptr, false);
   }
+  // After the detaching above, which records changes of its own.
+  m_changedTransforms.erase(std::remove_if(m_changedTransforms.begin(), m_changedTransforms.end(),
+                                           [](const Transform* t) { return t->gameObject().m_freed; }),
+                            m_changedTransforms.end());
   auto isFreed = [](const Component* c) { return c->m_freed; };
   for (auto* list : {&m_startQueue, &m_updateList, &m_fixedList, &m_lateList, &m_deferred}) {
     list->erase(std::remove_if(list->begin(), list->end(), isFreed), list->end());

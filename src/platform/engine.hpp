@@ -107,6 +107,14 @@ class Engine {
   // Frees every object (onDestroy runs) and commits the store. Runs once; the destructor calls it.
   void shutdown();
 
+  // For the physics world. Transforms whose local pose or parent changed, or whose object's layer changed,
+  // since the last call, each once, in the order of their first change; `into` is cleared and filled (its
+  // storage is reused). Children of a listed transform moved with it but are not listed themselves.
+  // Transforms of freed objects leave the list.
+  void takeChangedTransforms(std::vector<Transform*>& into);
+  // Objects marked by destroy since the end of the last frame (they are freed at the end of this one).
+  const std::vector<GameObject*>& destroyedThisFrame() const { return m_destroyQueue; }
+
   // Contact reports, for the physics world: calls the hook on every live component of `receiver`.
   void sendTriggerEnter(GameObject& receiver, Collider& other);
   void sendCollisionEnter(GameObject& receiver, const Collision& collision);
@@ -114,6 +122,7 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
+  friend class Transform;
 
   void registerComponent(Component& component);
   void setComponentEnabled(Component& component, bool enabled);
@@ -124,6 +133,7 @@ class Engine {
   void deliver(Component& component);
   void flushDeferred();
   void markDestroyed(GameObject& object);
+  void queueChangedTransform(Transform& transform) { m_changedTransforms.push_back(&transform); }
 
   void runPendingStarts();
   void runPhysicsSteps();
@@ -150,6 +160,7 @@ class Engine {
   std::vector<Component*> m_fixedList;
   std::vector<Component*> m_lateList;
   std::vector<GameObject*> m_destroyQueue;
+  std::vector<Transform*> m_changedTransforms;
   std::vector<Component*> m_deferred;
   uint64_t m_nextSequence = 1;
   int m_buildDepth = 0;

@@ -11,7 +11,9 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
   ENGINE_ASSERT(layer >= 0 && layer <= 31, "layers are numbered 0 to 31");
+  if (m_layer == layer) return;
   m_layer = layer;
+  m_transform.changed();  // the physics world refilters the colliders below
 }
 
 void GameObject::setActive(bool active) { m_engine.setObjectActive(*this, active); }

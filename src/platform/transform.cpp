@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/assert.hpp"
+#include "platform/engine.hpp"
 
 namespace engine {
 
@@ -27,7 +28,13 @@ Vec3 Transform::lossyScale() const {
   return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
 }
 
+void Transform::queueChange() {
+  m_changeQueued = true;
+  m_owner.engine().queueChangedTransform(*this);
+}
+
 void Transform::setPosition(Vec3 world) {
+  changed();
   if (!m_parent) {
     m_localPosition = world;
     return;
@@ -36,6 +43,7 @@ void Transform::setPosition(Vec3 world) {
 }
 
 void Transform::setRotation(Quat world) {
+  changed();
   world = glm::normalize(world);
   m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * world) : world;
 }
@@ -47,6 +55,7 @@ void Transform::translate(Vec3 delta, Space space) {
 void Transform::rotate(Vec3 degrees, Space space) {
   const Quat turn = fromEulerDegrees(degrees);
   if (space == Space::Self) {
+    changed();
     m_localRotation = glm::normalize(m_localRotation * turn);
   } else {
     setRotation(turn * rotation());
@@ -74,6 +83,7 @@ bool Transform::isChildOf(const Transform& other) const {
 void Transform::attach(Transform* parent, bool keepWorldPose) {
   ENGINE_ASSERT(!parent || !parent->isChildOf(*this), "an object cannot become a child of its own child");
   if (parent == m_parent) return;
+  changed();
   const Vec3 worldPosition = position();
   const Quat worldRotation = rotation();
   const Vec3 worldScale = lossyScale();

@@ -1,6 +1,8 @@
 #pragma once
 // The pose of a GameObject: local position, rotation and scale relative to its parent, and the world pose
 // derived from the chain of parents. World values are computed on demand (hierarchies are shallow).
+// Every change of the local pose or of the parent is recorded once on the Engine (takeChangedTransforms), so
+// the physics world syncs only what moved instead of polling every collider each step.
 
 #include <vector>
 
@@ -23,11 +25,23 @@ class Transform {
   Vec3 localPosition() const { return m_localPosition; }
   Quat localRotation() const { return m_localRotation; }
   Vec3 localScale() const { return m_localScale; }
-  void setLocalPosition(Vec3 p) { m_localPosition = p; }
-  void setLocalRotation(Quat r) { m_localRotation = glm::normalize(r); }
-  void setLocalScale(Vec3 s) { m_localScale = s; }
+  void setLocalPosition(Vec3 p) {
+    m_localPosition = p;
+    changed();
+  }
+  void setLocalRotation(Quat r) {
+    m_localRotation = glm::normalize(r);
+    changed();
+  }
+  void setLocalScale(Vec3 s) {
+    m_localScale = s;
+    changed();
+  }
   Vec3 localEulerAngles() const { return eulerDegrees(m_localRotation); }
-  void setLocalEulerAngles(Vec3 degrees) { m_localRotation = fromEulerDegrees(degrees); }
+  void setLocalEulerAngles(Vec3 degrees) {
+    m_localRotation = fromEulerDegrees(degrees);
+    changed();
+  }
 
   // World pose.
   Vec3 position() const;
@@ -61,6 +75,11 @@ class Transform {
   friend class Engine;
   // Reparenting goes through GameObject::setParent, which also refreshes activation and layers.
   void attach(Transform* parent, bool keepWorldPose);
+  // Queues this transform on the Engine's list of changed transforms, once until the list is taken.
+  void changed() {
+    if (!m_changeQueued) queueChange();
+  }
+  void queueChange();
 
   GameObject& m_owner;
   Vec3 m_localPosition{0.0f};
@@ -68,6 +87,7 @@ class Transform {
   Vec3 m_localScale{1.0f};
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
+  bool m_changeQueued = false;
 };
 
 }  // namespace engine

@@ -4,14 +4,24 @@
 #include <cstdint>
 #include <memory>
 
+#include "assets/sound_bank.hpp"
+#include "platform/audio.hpp"
 #include "platform/engine.hpp"
+#include "platform/input.hpp"
 #include "platform/screen.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "platform/url.hpp"
 
 namespace testing_support {
 
 inline std::unique_ptr<engine::Engine> makeHeadlessEngine(uint64_t seed = 1) {
   auto engine = std::make_unique<engine::Engine>(seed);
   engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
+  engine->install<engine::Input>(std::make_unique<engine::Input>(&engine->log()));
+  engine->install<engine::ui::UiSystem>(std::make_unique<engine::ui::UiSystem>(*engine));
+  engine->install<engine::Audio>(std::make_unique<engine::HeadlessAudio>());
+  engine->install<engine::UrlOpener>(std::make_unique<engine::HeadlessUrlOpener>(&engine->log()));
+  engine->install<assets::SoundBank>(std::make_unique<assets::SoundBank>());
   return engine;
 }
 

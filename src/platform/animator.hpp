@@ -37,6 +37,29 @@ struct AnimatorTransition {
   std::string boolName;          // empty: no bool needed
   bool boolValue = true;
   bool afterEnd = false;         // only once the state has played its clip's length
+
+  static AnimatorTransition onTrigger(std::string from, std::string to, std::string trigger) {
+    AnimatorTransition t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.trigger = std::move(trigger);
+    return t;
+  }
+  static AnimatorTransition onBool(std::string from, std::string to, std::string name, bool value) {
+    AnimatorTransition t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.boolName = std::move(name);
+    t.boolValue = value;
+    return t;
+  }
+  static AnimatorTransition atEnd(std::string from, std::string to) {
+    AnimatorTransition t;
+    t.from = std::move(from);
+    t.to = std::move(to);
+    t.afterEnd = true;
+    return t;
+  }
 };
 
 class Animator : public Component {

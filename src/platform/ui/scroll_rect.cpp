@@ -139,6 +139,11 @@ void ScrollRect::onEnable() {
   updateScrollbars();
 }
 
+void ScrollRect::start() {
+  linkScrollbars();
+  updateScrollbars();
+}
+
 void ScrollRect::beginDrag(Vec2 screen) {
   linkScrollbars();
   m_last = screen;

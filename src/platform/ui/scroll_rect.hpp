@@ -38,7 +38,9 @@ class ScrollRect : public Component {
   void drag(Vec2 screen);
   void endDrag();
 
+  // Links the scrollbars (set by the scene builder, possibly after the view was made) and shows the position.
   void onEnable() override;
+  void start() override;
 
  private:
   void linkScrollbars();

@@ -43,6 +43,11 @@ class ScopedEnvironment {
   std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
+// SDL keeps some state after its audio subsystem stops; SDL_Quit frees it, as the program does at exit.
+struct SdlQuitAtEnd {
+  ~SdlQuitAtEnd() { SDL_Quit(); }
+};
+
 // Waits (on the audio thread's own signal, never a fixed sleep) for a mixed buffer that is not silent.
 struct LoudnessWatch {
   std::mutex mutex;
@@ -66,6 +71,7 @@ struct LoudnessWatch {
 };
 
 TEST(MixerAudio, ACoinPlayedOnTheDiskDriverIsWrittenAsRealSamples) {
+  SdlQuitAtEnd quit;
   testing_support::TempDir dir;
   ScopedEnvironment env;
   env.set("SDL_AUDIODRIVER", "disk");
@@ -93,6 +99,7 @@ TEST(MixerAudio, ACoinPlayedOnTheDiskDriverIsWrittenAsRealSamples) {
 }
 
 TEST(MixerAudio, WithoutASoundDeviceItSaysSoOnceAndPlaysSilently) {
+  SdlQuitAtEnd quit;
   ScopedEnvironment env;
   env.set("SDL_AUDIODRIVER", "no-such-driver");
   engine::Log log;

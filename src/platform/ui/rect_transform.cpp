@@ -1,9 +1,13 @@
 #include "platform/ui/rect_transform.hpp"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/game_object.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/selectable.hpp"
 
 namespace engine::ui {
 
@@ -17,6 +21,44 @@ std::optional<Affine2> Affine2::inverse() const {
   return inv;
 }
 
+RectTransform* rectOf(const GameObject& object) {
+  // RectTransform is final, so comparing the exact type finds it without a dynamic_cast.
+  for (const auto& component : object.components()) {
+    if (typeid(*component) == typeid(RectTransform)) return static_cast<RectTransform*>(component.get());
+  }
+  return nullptr;
+}
+
+Affine2 localAffine(const Transform& transform) {
+  const glm::mat3 r = glm::mat3_cast(transform.localRotation());
+  const Vec3 s = transform.localScale();
+  const Vec3 p = transform.localPosition();
+  Affine2 a;
+  a.x = Vec2(r[0]) * s.x;
+  a.y = Vec2(r[1]) * s.y;
+  a.origin = Vec2(p);
+  return a;
+}
+
+Affine2 compose(const Affine2& outer, const Affine2& inner) {
+  Affine2 a;
+  a.x = outer.applyVector(inner.x);
+  a.y = outer.applyVector(inner.y);
+  a.origin = outer.apply(inner.origin);
+  return a;
+}
+
+ScreenBox screenBoxOf(const Affine2& world, const Box& local, float screenHeight) {
+  ScreenBox box;
+  const Vec2 centre = world.apply(local.centre());
+  box.centre = Vec2(centre.x, screenHeight - centre.y);
+  box.size = Vec2(glm::length(world.x) * local.size().x, glm::length(world.y) * local.size().y);
+  box.rotationDegrees = -glm::degrees(std::atan2(world.x.y, world.x.x));
+  if (std::abs(box.rotationDegrees) < 1e-4f) box.rotationDegrees = 0.0f;
+  box.pixelsPerUnit = glm::length(world.y);
+  return box;
+}
+
 Rect ScreenBox::bounds() const {
   const float radians = glm::radians(rotationDegrees);
   const float c = std::abs(std::cos(radians));
@@ -27,7 +69,7 @@ Rect ScreenBox::bounds() const {
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject().parent();
-  return parent ? parent->getComponent<RectTransform>() : nullptr;
+  return parent ? rectOf(*parent) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -39,10 +81,7 @@ Canvas* RectTransform::canvas() const {
 
 Vec2 RectTransform::anchorReference() const {
   const RectTransform* parent = parentRect();
-  if (!parent) return Vec2(0.0f);
-  const Vec2 parentSize = parent->size();
-  const Vec2 parentMin = -parent->m_pivot * parentSize;
-  return parentMin + parentSize * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot);
+  return parent ? anchorReferenceIn(parent->size(), parent->m_pivot) : Vec2(0.0f);
 }
 
 void RectTransform::ensureReference() const {
@@ -118,17 +157,7 @@ float RectTransform::screenHeight() const {
   return owner ? owner->screenSize().y : 0.0f;
 }
 
-ScreenBox RectTransform::screenBox() const {
-  const Affine2 a = worldAffine();
-  const Box b = localBox();
-  ScreenBox box;
-  box.centre = worldToScreen(a.apply(b.centre()));
-  box.size = Vec2(glm::length(a.x) * b.size().x, glm::length(a.y) * b.size().y);
-  box.rotationDegrees = -glm::degrees(std::atan2(a.x.y, a.x.x));
-  if (std::abs(box.rotationDegrees) < 1e-4f) box.rotationDegrees = 0.0f;
-  box.pixelsPerUnit = glm::length(a.y);
-  return box;
-}
+ScreenBox RectTransform::screenBox() const { return screenBoxOf(worldAffine(), localBox(), screenHeight()); }
 
 std::optional<Vec2> RectTransform::screenToLocal(Vec2 screenPoint) const {
   const auto inverse = worldAffine().inverse();
@@ -143,16 +172,58 @@ bool RectTransform::containsScreenPoint(Vec2 screenPoint) const {
 
 void RectTransform::syncLayout() {
   const RectTransform* parent = parentRect();
+  syncLayout(parent, parent ? anchorReferenceIn(parent->size(), parent->m_pivot) : Vec2(0.0f));
+}
+
+void RectTransform::syncLayout(const RectTransform* parent, Vec2 now) {
   if (!m_referenceValid || m_referenceParent != parent) {
-    ensureReference();
+    // A new parent (or the first look): the local position stands as it is.
+    m_reference = now;
+    m_referenceParent = parent;
+    m_referenceValid = true;
     return;
   }
-  const Vec2 now = anchorReference();
   if (now == m_reference) return;
   const Vec3 local = transform().localPosition();
   const Vec2 shift = now - m_reference;
   transform().setLocalPosition({local.x + shift.x, local.y + shift.y, local.z});
   m_reference = now;
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+  const auto& components = gameObject().components();
+  if (components.size() == m_partsCount) return m_parts;
+  m_parts = Parts{};
+  for (const auto& owned : components) {
+    Component* c = owned.get();
+    if (!m_parts.graphic) {
+      if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+        m_parts.graphic = graphic;
+        continue;
+      }
+    }
+    if (!m_parts.selectable) {
+      if (auto* selectable = dynamic_cast<Selectable*>(c)) {
+        m_parts.selectable = selectable;
+        continue;
+      }
+    }
+    if (!m_parts.scroll) {
+      if (auto* scroll = dynamic_cast<ScrollRect*>(c)) {
+        m_parts.scroll = scroll;
+        continue;
+      }
+    }
+    if (!m_parts.group) {
+      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        m_parts.group = group;
+        continue;
+      }
+    }
+    if (auto* shadow = dynamic_cast<Shadow*>(c)) m_parts.shadows.push_back(shadow);
+  }
+  m_partsCount = components.size();
+  return m_parts;
 }
 
 }  // namespace engine::ui

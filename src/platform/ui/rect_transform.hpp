@@ -16,14 +16,21 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/component.hpp"
 #include "platform/draw2d.hpp"
 #include "platform/math.hpp"
+#include "platform/transform.hpp"
 
 namespace engine::ui {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class ScrollRect;
+class Selectable;
+class Shadow;
 
 // An axis-aligned box in some UI space (y up).
 struct Box {
@@ -45,8 +52,19 @@ struct Affine2 {
   std::optional<Affine2> inverse() const;
 };
 
+class RectTransform;
+// The rectangle of an object, or null: a quicker getComponent<RectTransform>() for the UI's every-frame walks.
+RectTransform* rectOf(const GameObject& object);
+
 // Where an element is drawn: its centre and size in screen pixels (top-left origin, y down) and its rotation
 // about the centre, clockwise on screen.
+struct ScreenBox;
+ScreenBox screenBoxOf(const Affine2& world, const Box& local, float screenHeight);
+// The map from a Transform's local position, rotation and scale, in the plane of the screen.
+Affine2 localAffine(const Transform& transform);
+// `outer` after `inner`: first inner, then outer.
+Affine2 compose(const Affine2& outer, const Affine2& inner);
+
 struct ScreenBox {
   Vec2 centre{0.0f};
   Vec2 size{0.0f};
@@ -57,7 +75,7 @@ struct ScreenBox {
   Rect bounds() const;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin() const { return m_anchorMin; }
   Vec2 anchorMax() const { return m_anchorMax; }
@@ -97,6 +115,23 @@ class RectTransform : public Component {
 
   // Follows a parent whose size or pivot changed, keeping the anchored position; parents first.
   void syncLayout();
+  // The same, given the parent and its anchor point for this element (the UI service's walk knows them).
+  void syncLayout(const RectTransform* parent, Vec2 reference);
+  // The anchor point in the parent's units, for a parent of `parentSize` and `parentPivot`.
+  Vec2 anchorReferenceIn(Vec2 parentSize, Vec2 parentPivot) const {
+    return -parentPivot * parentSize + parentSize * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot);
+  }
+
+  // The UI components of this object, found once: objects only ever gain components, so a change in their
+  // number is the only reason to look again.
+  struct Parts {
+    Graphic* graphic = nullptr;
+    Selectable* selectable = nullptr;
+    ScrollRect* scroll = nullptr;
+    CanvasGroup* group = nullptr;
+    std::vector<Shadow*> shadows;
+  };
+  const Parts& parts() const;
 
  private:
   // The anchor point in the parent's own units (relative to the parent's pivot).
@@ -111,6 +146,8 @@ class RectTransform : public Component {
   mutable Vec2 m_reference{0.0f};
   mutable const RectTransform* m_referenceParent = nullptr;
   mutable bool m_referenceValid = false;
+  mutable Parts m_parts;
+  mutable size_t m_partsCount = static_cast<size_t>(-1);
 };
 
 }  // namespace engine::ui

@@ -21,8 +21,8 @@ Graphic* Selectable::target() const {
   return getComponent<Graphic>();
 }
 
-Color Selectable::stateColor() const {
-  if (!isInteractable()) return colors.disabled;
+Color Selectable::stateColor(bool groupsAllow) const {
+  if (!groupsAllow || !interactable || !isActiveAndEnabled()) return colors.disabled;
   if (isPressed()) return colors.pressed;
   if (m_hovered) return colors.highlighted;
   return colors.normal;

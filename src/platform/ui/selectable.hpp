@@ -30,7 +30,9 @@ class Selectable : public Component {
   // Interactable, active and enabled, and no canvas group above it switches controls off.
   bool isInteractable() const;
   Graphic* target() const;
-  Color stateColor() const;
+  Color stateColor() const { return stateColor(isInteractable()); }
+  // The same when it is known whether the canvas groups above allow controls.
+  Color stateColor(bool groupsAllow) const;
 
   // For the UI service. `screen`: the pointer in screen pixels (top-left origin). endPress with click false
   // ends the press without a click (released outside, a drag took over, focus lost).

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/engine.hpp"
 #include "platform/ui/button.hpp"
@@ -75,66 +76,89 @@ std::vector<Canvas*> UiSystem::canvases() {
   return live;
 }
 
-void UiSystem::refreshLayout() {
-  for (Canvas* canvas : canvases()) {
-    canvas->refresh();
-    // Parents first, so each element measures from its parent's settled rectangle.
-    std::vector<GameObject*> stack{&canvas->gameObject()};
-    while (!stack.empty()) {
-      GameObject& object = *stack.back();
-      stack.pop_back();
-      if (RectTransform* rect = object.getComponent<RectTransform>()) rect->syncLayout();
-      const auto& children = object.transform().children();
-      for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-    }
-  }
-}
+void UiSystem::refreshLayout() { walk(nullptr); }
 
 // ---------------------------------------------------------------------------------------------------------
-// What is on screen, back to front
+// The walk: layout, and what is on screen back to front
 
-void UiSystem::collect(std::vector<Item>& items) {
-  items.clear();
-  std::vector<Selectable*> controls;
-  for (Canvas* canvas : canvases()) collectBranch(canvas->gameObject(), std::nullopt, 1.0f, true, items, controls);
-  // A control tints its target graphic with the colour of its state.
-  for (const Selectable* control : controls) {
-    const Graphic* target = control->target();
-    for (Item& item : items) {
-      if (item.graphic == target) item.stateTint = multiply(item.stateTint, control->stateColor());
+void UiSystem::walk(std::vector<Item>* items) {
+  m_walked = true;
+  if (items) items->clear();
+  m_deferredTints.clear();
+  for (Canvas* canvas : canvases()) {
+    canvas->refresh();
+    walkBranch(canvas->gameObject(), Branch{}, canvas->screenSize().y, items);
+  }
+  // Controls whose target graphic sits elsewhere (a slider's knob): it comes later in drawing order.
+  for (const DeferredTint& tint : m_deferredTints) {
+    for (size_t i = tint.from; i < items->size(); ++i) {
+      Item& item = (*items)[i];
+      if (item.graphic != tint.target) continue;
+      item.stateTint = multiply(item.stateTint, tint.color);
+      break;
     }
   }
 }
 
-void UiSystem::collectBranch(GameObject& object, std::optional<Rect> clip, float alpha, bool blocks,
-                             std::vector<Item>& items, std::vector<Selectable*>& controls) {
+void UiSystem::walkBranch(GameObject& object, const Branch& parent, float screenHeight, std::vector<Item>* items) {
   if (!object.activeInHierarchy() || object.destroyed()) return;
-  for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-    if (!group->isActiveAndEnabled()) continue;
-    alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-    blocks = blocks && group->blocksRaycasts;
-  }
-  RectTransform* rect = object.getComponent<RectTransform>();
+  Branch branch = parent;
+  RectTransform* rect = rectOf(object);
   if (rect) {
-    if (Graphic* graphic = liveComponent<Graphic>(object)) {
+    rect->syncLayout(parent.rect, parent.rect ? rect->anchorReferenceIn(parent.size, parent.pivot) : Vec2(0.0f));
+    branch.rect = rect;
+    branch.size = parent.rect ? (rect->anchorMax() - rect->anchorMin()) * parent.size + rect->sizeDelta()
+                              : rect->sizeDelta();
+    branch.pivot = rect->pivot();
+  }
+  branch.world = compose(parent.world, localAffine(object.transform()));
+  if (!rect) {
+    // An object without a rectangle under a canvas still carries its children along.
+    branch.rect = nullptr;
+    for (const Transform* child : object.transform().children()) {
+      walkBranch(child->gameObject(), branch, screenHeight, items);
+    }
+    return;
+  }
+  const RectTransform::Parts& parts = rect->parts();
+  if (parts.group && parts.group->isActiveAndEnabled()) {
+    branch.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+    branch.blocks = branch.blocks && parts.group->blocksRaycasts;
+    branch.interactable = branch.interactable && parts.group->interactable;
+  }
+  const Box local{-branch.pivot * branch.size, (Vec2(1.0f) - branch.pivot) * branch.size};
+  if (items) {
+    if (parts.graphic && parts.graphic->isActiveAndEnabled()) {
       Item item;
       item.object = &object;
       item.rect = rect;
-      item.graphic = graphic;
-      item.box = rect->screenBox();
-      item.clip = clip;
-      item.alpha = alpha;
-      item.blocksRaycasts = blocks;
-      items.push_back(item);
+      item.graphic = parts.graphic;
+      item.world = branch.world;
+      item.local = local;
+      item.box = screenBoxOf(branch.world, local, screenHeight);
+      item.screenHeight = screenHeight;
+      item.clip = branch.clip;
+      item.alpha = branch.alpha;
+      item.blocksRaycasts = branch.blocks;
+      items->push_back(item);
     }
-    for (Selectable* control : object.getComponents<Selectable>()) {
-      if (control->isActiveAndEnabled()) controls.push_back(control);
+    if (parts.selectable && parts.selectable->isActiveAndEnabled()) {
+      // A control tints its target graphic with the colour of its state; usually the graphic beside it.
+      const Selectable& control = *parts.selectable;
+      Graphic* target = control.targetGraphic ? control.targetGraphic.get() : parts.graphic;
+      const Color color = control.stateColor(branch.interactable);
+      if (target && target == parts.graphic && !items->empty() && items->back().graphic == target) {
+        items->back().stateTint = multiply(items->back().stateTint, color);
+      } else if (target) {
+        m_deferredTints.push_back({target, color, items->size()});
+      }
     }
-    const ScrollRect* view = liveComponent<ScrollRect>(object);
-    if (view && view->clipContent) clip = intersect(clip, rect->screenBox().bounds());
+    if (parts.scroll && parts.scroll->isActiveAndEnabled() && parts.scroll->clipContent) {
+      branch.clip = intersect(branch.clip, screenBoxOf(branch.world, local, screenHeight).bounds());
+    }
   }
   for (const Transform* child : object.transform().children()) {
-    collectBranch(child->gameObject(), clip, alpha, blocks, items, controls);
+    walkBranch(child->gameObject(), branch, screenHeight, items);
   }
 }
 
@@ -142,7 +166,8 @@ const UiSystem::Item* UiSystem::topmost(const std::vector<Item>& items, Vec2 scr
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
     if (it->clip && !it->clip->contains(screen)) continue;
-    if (it->rect->containsScreenPoint(screen)) return &*it;
+    const auto toLocal = it->world.inverse();
+    if (toLocal && it->local.contains(toLocal->apply({screen.x, it->screenHeight - screen.y}))) return &*it;
   }
   return nullptr;
 }
@@ -282,7 +307,9 @@ void UiSystem::updateHover(const Input* input) {
 }
 
 void UiSystem::dispatchInput(Engine& engine) {
-  refreshLayout();
+  // Elements must be in place for the updates that follow (the orientation may have changed in a start):
+  // a press walks the canvases anyway, otherwise the layout is refreshed at the end of this step.
+  m_walked = false;
   std::vector<ScriptEvent> scripted;
   std::vector<ScriptEvent> later;
   for (ScriptEvent& event : m_scriptEvents) {
@@ -311,9 +338,13 @@ void UiSystem::dispatchInput(Engine& engine) {
   }
 
   const Input* input = engine.findService<Input>();
-  if (!input) return;
-  for (const KeyEvent& event : input->keyEvents()) keyEvent(event);
-  for (const PointerEvent& event : input->pointerEvents()) {
+  if (input) dispatchDeviceInput(*input);
+  if (!m_walked) refreshLayout();
+}
+
+void UiSystem::dispatchDeviceInput(const Input& input) {
+  for (const KeyEvent& event : input.keyEvents()) keyEvent(event);
+  for (const PointerEvent& event : input.pointerEvents()) {
     switch (event.kind) {
       case PointerEvent::Kind::Down:
         pointerDown(event.pointer, event.position);
@@ -329,7 +360,7 @@ void UiSystem::dispatchInput(Engine& engine) {
         break;
     }
   }
-  updateHover(input);
+  updateHover(&input);
 }
 
 void UiSystem::endFrame(Engine&) { refreshLayout(); }
@@ -345,8 +376,7 @@ void UiSystem::sceneUnloaded(Engine&) {
 // Drawing
 
 void UiSystem::drawOverlay(Draw2D& draw) {
-  refreshLayout();
-  std::vector<Item> items;
+  std::vector<Item>& items = m_drawItems;  // kept between frames: no allocation once it has grown
   collect(items);
   std::optional<Rect> clip;
   for (const Item& item : items) {
@@ -358,7 +388,7 @@ void UiSystem::drawOverlay(Draw2D& draw) {
     Color tint = multiply(item.graphic->color, item.stateTint);
     tint.a *= item.alpha;
     if (!(tint.a > 0.0f)) continue;  // invisible hit areas and faded-out panels cost no drawing
-    for (const Shadow* shadow : item.object->getComponents<Shadow>()) {
+    for (const Shadow* shadow : item.rect->parts().shadows) {
       if (!shadow->isActiveAndEnabled()) continue;
       Color colour = shadow->effectColor;
       colour.a *= tint.a;

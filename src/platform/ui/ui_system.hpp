@@ -73,7 +73,10 @@ class UiSystem final : public Service, public OverlayDrawer {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;
     Graphic* graphic = nullptr;
+    Affine2 world;  // own units -> world
+    Box local;
     ScreenBox box;
+    float screenHeight = 0.0f;
     std::optional<Rect> clip;
     Color stateTint;
     float alpha = 1.0f;
@@ -93,15 +96,34 @@ class UiSystem final : public Service, public OverlayDrawer {
   };
   static constexpr int kKeyPointer = 1 << 20;  // presses made by shortcut keys: kKeyPointer + key
 
-  void collect(std::vector<Item>& items);
-  void collectBranch(GameObject& object, std::optional<Rect> clip, float alpha, bool blocks,
-                     std::vector<Item>& items, std::vector<Selectable*>& controls);
+  // What a branch of the walk inherits from its parent.
+  struct Branch {
+    const RectTransform* rect = nullptr;  // the parent's rectangle, if it has one
+    Affine2 world;                        // the parent's own units -> world
+    Vec2 size{0.0f};
+    Vec2 pivot{0.5f};
+    std::optional<Rect> clip;
+    float alpha = 1.0f;
+    bool blocks = true;
+    bool interactable = true;
+  };
+  struct DeferredTint {
+    const Graphic* target;
+    Color color;
+    size_t from;  // the target is drawn at or after this item
+  };
+  // Lays out every active element of every canvas, parents first; with `items`, also lists what is drawn,
+  // back to front (and tints each control's target with the colour of its state).
+  void walk(std::vector<Item>* items);
+  void walkBranch(GameObject& object, const Branch& parent, float screenHeight, std::vector<Item>* items);
+  void collect(std::vector<Item>& items) { walk(&items); }
   const Item* topmost(const std::vector<Item>& items, Vec2 screen) const;
   void pointerDown(int pointer, Vec2 screen);
   void pointerMove(int pointer, Vec2 screen);
   void pointerUp(int pointer, Vec2 screen, bool cancelled);
   void keyEvent(const KeyEvent& event);
   void updateHover(const Input* input);
+  void dispatchDeviceInput(const Input& input);
   Button* shortcutButton(Key key);
 
   Engine& m_engine;
@@ -110,6 +132,9 @@ class UiSystem final : public Service, public OverlayDrawer {
   std::vector<ScriptEvent> m_scriptEvents;
   std::vector<Handle<Button>> m_scriptHeld;
   Handle<Selectable> m_hovered;
+  std::vector<Item> m_drawItems;
+  bool m_walked = false;  // the canvases were walked (and laid out) since the flag was cleared
+  std::vector<DeferredTint> m_deferredTints;
   SpriteRef m_panelSprite;
   SpriteRef m_knobSprite;
 };

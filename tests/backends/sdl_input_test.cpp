@@ -6,7 +6,6 @@
 
 #include "backends/sdl/sdl_input.hpp"
 #include "platform/input.hpp"
-#include "platform/screen.hpp"
 
 using engine::Input;
 using engine::Key;
@@ -15,9 +14,8 @@ namespace {
 
 class SdlInputEvents : public ::testing::Test {
  protected:
-  engine::HeadlessScreen screen{engine::Orientation::Portrait};
   Input input;
-  engine::SdlInput sdl{input, &screen};
+  engine::SdlInput sdl{input, [] { return engine::Vec2(540.0f, 960.0f); }};  // portrait
 
   void mouseButton(bool down, Uint8 button, int x, int y, Uint32 which = 0) {
     SDL_Event e{};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/ui_services.hpp"
 #include "assets/sound_bank.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
@@ -17,11 +18,7 @@ namespace testing_support {
 inline std::unique_ptr<engine::Engine> makeHeadlessEngine(uint64_t seed = 1) {
   auto engine = std::make_unique<engine::Engine>(seed);
   engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
-  engine->install<engine::Input>(std::make_unique<engine::Input>(&engine->log()));
-  engine->install<engine::ui::UiSystem>(std::make_unique<engine::ui::UiSystem>(*engine));
-  engine->install<engine::Audio>(std::make_unique<engine::HeadlessAudio>());
-  engine->install<engine::UrlOpener>(std::make_unique<engine::HeadlessUrlOpener>(&engine->log()));
-  engine->install<assets::SoundBank>(std::make_unique<assets::SoundBank>());
+  app::installUiServices(*engine);
   return engine;
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-SdlInput::SdlInput(Input& input, const Screen* screen) : m_input(input), m_screen(screen) {}
+SdlInput::SdlInput(Input& input, std::function<Vec2()> screenSize)
+    : m_input(input), m_screenSize(std::move(screenSize)) {}
 
 SdlInput::~SdlInput() {
   for (SDL_GameController* controller : m_controllers) SDL_GameControllerClose(controller);
@@ -78,9 +79,8 @@ Key SdlInput::keyFromSdl(int keycode) {
 }
 
 Vec2 SdlInput::fingerPosition(float x, float y) const {
-  const float width = m_screen ? static_cast<float>(m_screen->width()) : static_cast<float>(Screen::kLongSide);
-  const float height = m_screen ? static_cast<float>(m_screen->height()) : static_cast<float>(Screen::kShortSide);
-  return {x * width, y * height};
+  const Vec2 size = m_screenSize ? m_screenSize() : Vec2(Screen::kLongSide, Screen::kShortSide);
+  return {x * size.x, y * size.y};
 }
 
 void SdlInput::controllerAxis(int axis, int value) {

@@ -10,6 +10,7 @@
 // Handling events needs no SDL initialisation; openDevices (the controllers, the accelerometer) starts SDL's
 // game controller and sensor subsystems. Depends on SDL2.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,14 +23,12 @@ struct _SDL_Sensor;
 
 namespace engine {
 
-class Screen;
-
 class SdlInput final : public Service, public SdlEventListener {
  public:
   static constexpr float kStickDeadZone = 0.2f;
 
-  // `screen` (may be null: 960x540) scales touch positions.
-  SdlInput(Input& input, const Screen* screen);
+  // `screenSize` tells the drawing area's size in window coordinates, to place fingers (SDL gives fractions).
+  SdlInput(Input& input, std::function<Vec2()> screenSize);
   ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -49,7 +48,7 @@ class SdlInput final : public Service, public SdlEventListener {
   void controllerButton(int button, bool down);
 
   Input& m_input;
-  const Screen* m_screen;
+  std::function<Vec2()> m_screenSize;
   std::map<long long, int> m_fingers;  // SDL finger id -> our pointer number
   Vec2 m_stick{0.0f};
   std::vector<_SDL_GameController*> m_controllers;

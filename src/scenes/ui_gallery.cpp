@@ -163,6 +163,7 @@ void buildAnimatedObject(engine::GameObject& canvas, UiGalleryDemo& demo, Vec2 a
                           {0.8f, Color{1.0f, 0.55f, 0.2f, 1.0f}}});
   auto big = engine::makeClip("Big", 0.8f, true);
   big->scale("Body", {{0.0f, Vec3(1.25f)}, {0.4f, Vec3(1.45f)}, {0.8f, Vec3(1.25f)}});
+  big->rotation("Body", {{0.0f, Vec3(0.0f)}});  // a spin cut short by growing does not leave the body askew
   big->tint("Body", {{0.0f, Color{0.45f, 0.75f, 1.0f, 1.0f}}});
 
   auto& animator = root.gameObject().addComponent<engine::Animator>();
@@ -209,7 +210,7 @@ void addUiGallery(engine::Engine& engine) {
   const engine::SpriteRef panelSprite = uiService ? uiService->panelSprite() : nullptr;
   const engine::SpriteRef knobSprite = uiService ? uiService->knobSprite() : nullptr;
 
-  ui::addImage(canvas, ui::ElementDef::fill("Backdrop", 8.0f), {0.07f, 0.09f, 0.16f, 0.92f}, panelSprite)
+  ui::addImage(canvas, ui::ElementDef::fill("Backdrop", 8.0f), {0.12f, 0.15f, 0.26f, 0.94f}, panelSprite)
       .raycastTarget = false;
   ui::addText(canvas, ui::ElementDef::at("Title", {0.0f, 236.0f}, {900.0f, 44.0f}), "UI gallery", 30.0f, kInk)
       .bold = true;
@@ -222,7 +223,10 @@ void addUiGallery(engine::Engine& engine) {
   hold.onPress.add(engine::bindAction(demo, &UiGalleryDemo::holdStart));
   hold.onRelease.add(engine::bindAction(demo, &UiGalleryDemo::holdEnd));
   hold.shortcut = engine::Key::Space;
-  demo.holdShadow = Handle<ui::Shadow>(hold.gameObject().addComponent<ui::Shadow>());
+  ui::Shadow& holdShadow = hold.gameObject().addComponent<ui::Shadow>();
+  holdShadow.effectColor = Color{0.0f, 0.0f, 0.0f, 0.7f};
+  holdShadow.effectDistance = Vec2(5.0f, -5.0f);
+  demo.holdShadow = Handle<ui::Shadow>(holdShadow);
   demo.holdState = Handle<ui::Text>(label(canvas, "HoldState", {left, 34.0f}, "Released"));
   ui::Button& turbo = button(canvas, "TurboButton", {left, -20.0f}, "Turbo (T)", demo, nullptr);
   turbo.onPress.add(engine::bindAction(demo, &UiGalleryDemo::turboStart));

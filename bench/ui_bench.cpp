@@ -37,7 +37,7 @@ struct ShopCanvas {
   explicit ShopCanvas(int count) {
     engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
     engine.install<engine::Input>(std::make_unique<engine::Input>());
-    engine.install<ui::UiSystem>(std::make_unique<ui::UiSystem>(engine));
+    engine.install<ui::UiSystem>(std::make_unique<ui::UiSystem>());
     engine::GameObject& canvas = ui::addCanvas(engine);
     ui::Image& panel = ui::addImage(canvas, ui::ElementDef::fill("Page", 10.0f), {0.1f, 0.1f, 0.2f, 1.0f});
     for (int i = 0; i < count; ++i) {

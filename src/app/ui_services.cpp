@@ -149,7 +149,7 @@ void registerInputCommands(engine::Input& input, ScriptDriver& driver) {
 
 void installUiServices(engine::Engine& engine) {
   engine.install<engine::Input>(std::make_unique<engine::Input>(&engine.log()));
-  engine.install<engine::ui::UiSystem>(std::make_unique<engine::ui::UiSystem>(engine));
+  engine.install<engine::ui::UiSystem>(std::make_unique<engine::ui::UiSystem>());
   engine.install<engine::Audio>(std::make_unique<engine::HeadlessAudio>());
   engine.install<engine::UrlOpener>(std::make_unique<engine::HeadlessUrlOpener>(&engine.log()));
   engine.install<assets::SoundBank>(std::make_unique<assets::SoundBank>());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "platform/engine.hpp"
 #include "platform/log.hpp"

@@ -89,10 +89,12 @@ void UiSystem::walk(std::vector<Item>* items) {
     canvas->refresh();
     walkBranch(canvas->gameObject(), Branch{}, canvas->screenSize().y, items);
   }
-  // Controls whose target graphic sits elsewhere (a slider's knob): it comes later in drawing order.
+  // Controls whose target graphic sits elsewhere: usually below them (a slider's knob), so later in drawing
+  // order; look there first, then before.
   for (const DeferredTint& tint : m_deferredTints) {
-    for (size_t i = tint.from; i < items->size(); ++i) {
-      Item& item = (*items)[i];
+    const size_t count = items->size();
+    for (size_t n = 0; n < count; ++n) {
+      Item& item = (*items)[(tint.from + n) % count];
       if (item.graphic != tint.target) continue;
       item.stateTint = multiply(item.stateTint, tint.color);
       break;

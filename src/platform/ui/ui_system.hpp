@@ -38,7 +38,7 @@ std::optional<std::string> textOf(const GameObject& object);
 
 class UiSystem final : public Service, public OverlayDrawer {
  public:
-  explicit UiSystem(Engine& engine) : m_engine(engine) {}
+  UiSystem() = default;
 
   // Canvases register themselves while enabled.
   void addCanvas(Canvas& canvas);
@@ -126,7 +126,6 @@ class UiSystem final : public Service, public OverlayDrawer {
   void dispatchDeviceInput(const Input& input);
   Button* shortcutButton(Key key);
 
-  Engine& m_engine;
   std::vector<Handle<Canvas>> m_canvases;
   std::map<int, Press> m_presses;
   std::vector<ScriptEvent> m_scriptEvents;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,33 @@ namespace engine {
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
+
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// While SDL looks for a device, ALSA (which SDL loads itself) prints its own lines on standard error for
+// every card it cannot find; we log one line of our own instead. The handler is ALSA's process-wide one, so
+// it is put back once the device is open. Without libasound there is nothing to quieten.
+class AlsaQuiet {
+ public:
+  AlsaQuiet() {
+    m_library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!m_library) m_library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (m_library) m_setHandler = reinterpret_cast<SetHandler>(dlsym(m_library, "snd_lib_error_set_handler"));
+    if (m_setHandler) m_setHandler(&quietAlsa);
+  }
+  ~AlsaQuiet() {
+    if (m_setHandler) m_setHandler(nullptr);  // ALSA's default handler again
+    if (m_library) dlclose(m_library);
+  }
+  AlsaQuiet(const AlsaQuiet&) = delete;
+  AlsaQuiet& operator=(const AlsaQuiet&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* m_library = nullptr;
+  SetHandler m_setHandler = nullptr;
+};
 }  // namespace
 
 bool MixerAudio::tryOpen(std::string& error) {
@@ -29,6 +57,7 @@ bool MixerAudio::tryOpen(std::string& error) {
 }
 
 MixerAudio::MixerAudio(Log& log) : m_log(log) {
+  const AlsaQuiet quiet;
   std::string error;
   m_open = tryOpen(error);
   if (!m_open) {

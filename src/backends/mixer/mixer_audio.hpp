@@ -5,8 +5,9 @@
 // re-initialises SDL audio on the "dummy" driver, says so once in the log, and goes on silent: no device is
 // not an error. SDL_AUDIODRIVER=disk (with SDL_DISKAUDIOFILE) writes the mixed samples to a file instead.
 // Limits: 32 voices (a one-shot with none free is dropped); each clip is converted once to the device's
-// format and kept for the life of the service. Depends on SDL2 and SDL2_mixer; every call comes from the game
-// thread (SDL_mixer mixes on its own audio thread).
+// format and kept for the life of the service. ALSA's own complaints about missing cards are kept off standard
+// error while the device is opened. Depends on SDL2 and SDL2_mixer (and quietens libasound when SDL uses it);
+// every call comes from the game thread (SDL_mixer mixes on its own audio thread).
 
 #include <map>
 #include <memory>

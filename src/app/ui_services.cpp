@@ -56,8 +56,9 @@ engine::ui::Button* buttonOf(const ScriptCommand& c, ScriptDriver& d, CommandRes
 bool pressable(const ScriptCommand& c, engine::ui::Button& button, CommandResult& result) {
   if (button.isInteractable()) return true;
   const char* state = !button.gameObject().activeInHierarchy() ? "inactive"
+                      : !button.enabled()                      ? "a disabled Button"
                       : !button.interactable                   ? "not interactable"
-                                                               : "switched off";
+                                                               : "not interactable (a canvas group above it)";
   result = R::failed("expected " + quoted(c.words[0]) + " to be active and interactable, got " + state);
   return false;
 }

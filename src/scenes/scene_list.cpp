@@ -1,6 +1,7 @@
 #include "scenes/scene_list.hpp"
 
 #include "platform/engine.hpp"
+#include "scenes/ui_gallery.hpp"
 
 namespace scenes {
 
@@ -11,8 +12,17 @@ void buildEmpty(engine::Engine& engine) {
   camera.setTag("MainCamera");
   camera.transform().setPosition({0.0f, 1.0f, -10.0f});
 }
+
+// Every UI widget and an animated object, in front of a bare camera.
+void buildUiGallery(engine::Engine& engine) {
+  buildEmpty(engine);
+  addUiGallery(engine);
+}
 }  // namespace
 
-void registerScenes(engine::SceneRegistry& registry) { registry.add("empty", buildEmpty); }
+void registerScenes(engine::SceneRegistry& registry) {
+  registry.add("empty", buildEmpty);
+  registry.add("uiGallery", buildUiGallery);
+}
 
 }  // namespace scenes

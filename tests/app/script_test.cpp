@@ -187,8 +187,8 @@ TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
     std::string message;
   };
   const Case cases[] = {
-      {"frames 1\npress FlyButton\n", ":2: press needs the UI service, which this run does not have"},
-      {"tilt 0.5\n", ":1: tilt needs the input service, which this run does not have"},
+      {"frames 1\nads * view watch\n", ":2: ads view needs the ad service, which this run does not have"},
+      {"frames 1\npress FlyButton\n", ":2: no object \"FlyButton\" in scene \"empty\""},
       {"scene nowhere\n", ":1: unknown scene \"nowhere\" (registered: " + registeredScenes() + ")"},
       {"frames 1\nexpect active Ghost true\n", ":2: no object \"Ghost\" in scene \"empty\""},
   };

@@ -4,9 +4,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/ui_services.hpp"
+#include "assets/sound_bank.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
+#include "platform/audio.hpp"
 #include "platform/engine.hpp"
+#include "platform/input.hpp"
 #include "platform/screen.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "platform/url.hpp"
 
 namespace testing_support {
 
@@ -14,6 +20,7 @@ inline std::unique_ptr<engine::Engine> makeHeadlessEngine(uint64_t seed = 1) {
   auto engine = std::make_unique<engine::Engine>(seed);
   engine->setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
   engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
+  app::installUiServices(*engine);
   return engine;
 }
 

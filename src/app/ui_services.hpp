@@ -1,0 +1,26 @@
+#pragma once
+// The UI, animation, sound, input and link services of a run, and the automation commands they serve.
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class ScriptDriver;
+
+// Headless stand-ins (and the ones that need no backend): input fed by the script, the UI service, recorded
+// audio and links, and the synthesised sounds.
+void installUiServices(engine::Engine& engine);
+
+// For a run in a window, after installUiServices and the window's Screen: sound on SDL2_mixer, links through
+// SDL_OpenURL, and the SDL input listener (engine::SdlInput). The window host then needs
+// window.addListener(engine.service<engine::SdlInput>()) and the renderer
+// renderer.addOverlay(engine.service<engine::ui::UiSystem>()).
+void installDesktopUiServices(engine::Engine& engine);
+
+// press, down, up and expect text (UI); pointer, touches, tilt, key and axis (input); and the text of labels
+// in dumps.
+void registerUiCommands(engine::Engine& engine, ScriptDriver& driver);
+
+}  // namespace app

@@ -1,0 +1,163 @@
+#include "assets/sound_bank.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+namespace assets {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+constexpr float kRate = static_cast<float>(SoundBank::kSampleRate);
+
+float noteHz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+
+engine::AudioClip blank(const char* name, float seconds) {
+  engine::AudioClip clip;
+  clip.name = name;
+  clip.sampleRate = SoundBank::kSampleRate;
+  clip.channels = 1;
+  clip.samples.assign(static_cast<size_t>(seconds * kRate), 0.0f);
+  return clip;
+}
+
+// Adds a tone: sine with a little of its octave and fifth (a soft bell), a 5 ms attack and an exponential decay
+// of `decay` seconds, silent after `length`.
+void addTone(engine::AudioClip& clip, float start, float length, float hz, float level, float decay) {
+  const auto first = static_cast<size_t>(start * kRate);
+  const auto count = static_cast<size_t>(length * kRate);
+  for (size_t i = 0; i < count && first + i < clip.samples.size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float attack = std::min(1.0f, t / 0.005f);
+    const float release = std::min(1.0f, (length - t) / 0.01f);  // no click at the cut
+    const float envelope = attack * release * std::exp(-t / decay);
+    const float phase = kTwoPi * hz * t;
+    const float wave = std::sin(phase) + 0.3f * std::sin(2.0f * phase) + 0.12f * std::sin(3.0f * phase);
+    clip.samples[first + i] += level * envelope * wave;
+  }
+}
+
+// Deterministic white noise (a 32-bit LCG), so the click and the hats are the same on every run.
+class Noise {
+ public:
+  float next() {
+    m_state = m_state * 1664525u + 1013904223u;
+    return static_cast<float>(m_state >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+  }
+
+ private:
+  uint32_t m_state = 0x2545F491u;
+};
+
+void addNoiseBurst(engine::AudioClip& clip, Noise& noise, float start, float length, float level) {
+  const auto first = static_cast<size_t>(start * kRate);
+  const auto count = static_cast<size_t>(length * kRate);
+  float previous = 0.0f;
+  for (size_t i = 0; i < count && first + i < clip.samples.size(); ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float white = noise.next();
+    const float bright = white - previous;  // a first difference keeps the hiss high and light
+    previous = white;
+    clip.samples[first + i] += level * bright * std::exp(-t / (length * 0.25f));
+  }
+}
+
+void normalise(engine::AudioClip& clip, float peak) {
+  float largest = 0.0f;
+  for (const float s : clip.samples) largest = std::max(largest, std::abs(s));
+  if (largest <= 0.0f) return;
+  const float gain = peak / largest;
+  for (float& s : clip.samples) s *= gain;
+}
+
+engine::AudioClipRef share(engine::AudioClip clip) {
+  return std::make_shared<const engine::AudioClip>(std::move(clip));
+}
+
+}  // namespace
+
+engine::AudioClip synthCoin() {
+  engine::AudioClip clip = blank("coin", 0.32f);
+  addTone(clip, 0.0f, 0.07f, noteHz(14), 0.6f, 0.05f);   // B5
+  addTone(clip, 0.06f, 0.26f, noteHz(19), 0.7f, 0.09f);  // E6
+  normalise(clip, 0.7f);
+  return clip;
+}
+
+engine::AudioClip synthItem() {
+  engine::AudioClip clip = blank("item", 0.42f);
+  const int arpeggio[] = {3, 7, 10, 15};  // C5 E5 G5 C6
+  for (int i = 0; i < 4; ++i) addTone(clip, 0.06f * i, 0.18f, noteHz(arpeggio[i]), 0.5f, 0.08f);
+  normalise(clip, 0.7f);
+  return clip;
+}
+
+engine::AudioClip synthMoney() {
+  engine::AudioClip clip = blank("money", 0.6f);
+  addTone(clip, 0.0f, 0.6f, noteHz(22), 0.5f, 0.18f);   // G6
+  addTone(clip, 0.0f, 0.6f, noteHz(27), 0.35f, 0.14f);  // C7
+  addTone(clip, 0.05f, 0.5f, noteHz(31), 0.25f, 0.1f);  // E7, a little late: the ring of a till
+  normalise(clip, 0.7f);
+  return clip;
+}
+
+engine::AudioClip synthClick() {
+  engine::AudioClip clip = blank("click", 0.05f);
+  Noise noise;
+  addNoiseBurst(clip, noise, 0.0f, 0.03f, 0.4f);
+  addTone(clip, 0.0f, 0.04f, 1800.0f, 0.4f, 0.01f);
+  normalise(clip, 0.6f);
+  return clip;
+}
+
+engine::AudioClip synthMusic() {
+  // Four bars of 4/4 at 120 beats a minute (8 s): C, A minor, F, G under a pentatonic line. Every note ends
+  // inside the loop, so it repeats without a seam.
+  constexpr float kBeat = 0.5f;
+  engine::AudioClip clip = blank("music", 16.0f * kBeat);
+  const int bass[] = {-21, -24, -28, -26};  // C3, A2, F2, G2
+  const int melody[] = {3, 7, 10, 7, 12, 10, 7, 5,  0, 3, 7, 3, 12, 7, 5, 3,
+                        -4, 0, 3, 0, 8, 7, 5, 3,   -2, 2, 5, 7, 10, 7, 5, 2};
+  Noise noise;
+  for (int bar = 0; bar < 4; ++bar) {
+    const float barStart = bar * 4.0f * kBeat;
+    addTone(clip, barStart, 2.0f * kBeat, noteHz(bass[bar]), 0.55f, 0.6f);
+    addTone(clip, barStart + 2.0f * kBeat, 2.0f * kBeat - 0.02f, noteHz(bass[bar]), 0.45f, 0.5f);
+    for (int step = 0; step < 8; ++step) {
+      const float at = barStart + step * 0.5f * kBeat;
+      addTone(clip, at, 0.5f * kBeat - 0.01f, noteHz(melody[bar * 8 + step]), 0.22f, 0.18f);
+      if (step % 2 == 1) addNoiseBurst(clip, noise, at, 0.05f, 0.05f);
+    }
+  }
+  normalise(clip, 0.5f);
+  return clip;
+}
+
+const engine::AudioClipRef& SoundBank::coin() {
+  if (!m_coin) m_coin = share(synthCoin());
+  return m_coin;
+}
+
+const engine::AudioClipRef& SoundBank::item() {
+  if (!m_item) m_item = share(synthItem());
+  return m_item;
+}
+
+const engine::AudioClipRef& SoundBank::money() {
+  if (!m_money) m_money = share(synthMoney());
+  return m_money;
+}
+
+const engine::AudioClipRef& SoundBank::click() {
+  if (!m_click) m_click = share(synthClick());
+  return m_click;
+}
+
+const engine::AudioClipRef& SoundBank::music() {
+  if (!m_music) m_music = share(synthMusic());
+  return m_music;
+}
+
+}  // namespace assets

@@ -1,6 +1,7 @@
 #include "scenes/scene_list.hpp"
 
 #include "platform/engine.hpp"
+#include "scenes/gallery.hpp"
 
 namespace scenes {
 
@@ -13,6 +14,9 @@ void buildEmpty(engine::Engine& engine) {
 }
 }  // namespace
 
-void registerScenes(engine::SceneRegistry& registry) { registry.add("empty", buildEmpty); }
+void registerScenes(engine::SceneRegistry& registry) {
+  registry.add("gallery", buildGallery);
+  registry.add("empty", buildEmpty);
+}
 
 }  // namespace scenes

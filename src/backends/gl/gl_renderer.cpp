@@ -21,8 +21,8 @@ namespace engine {
 namespace {
 
 constexpr int64_t kCollectEvery = 300;   // frames between sweeps of GPU copies of freed assets
-constexpr float kGlowSize = 1.9f;        // glow radius, in bounding radii
-constexpr float kGlowStrength = 0.6f;
+constexpr float kGlowSize = 2.1f;        // glow radius, in bounding radii
+constexpr float kGlowStrength = 1.0f;
 constexpr float kGlowThreshold = 0.02f;  // emission below this brightness has no glow
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }

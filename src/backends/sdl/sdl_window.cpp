@@ -72,7 +72,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
 SdlWindow::~SdlWindow() {
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // SDL video stays initialised until the process ends: quitting it unloads Mesa's driver, whose one-time
+  // allocations then read as leaks to the sanitizers, and a later window would load it all again.
 }
 
 void SdlWindow::addListener(SdlEventListener& listener) {

@@ -9,9 +9,14 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Few enough facets to read as flat-shaded and cheap on a software rasteriser, enough to read as round.
-constexpr int kRoundSegments = 20;
-constexpr int kSphereRings = 12;
+// Facets: few enough to read as flat-shaded and to stay cheap on a software rasteriser, enough to read as
+// round. Small objects on screen get the coarser level.
+struct Detail {
+  int segments;
+  int rings;
+};
+constexpr Detail kFine{16, 10};
+constexpr Detail kCoarse{8, 6};
 
 void addQuadFace(Mesh& mesh, Vec3 center, Vec3 u, Vec3 v, Vec3 normal) {
   const auto base = static_cast<uint32_t>(mesh.positions.size());
@@ -33,23 +38,23 @@ struct ProfilePoint {
   Vec2 normal;  // (outward, up)
 };
 
-void addLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, float vStart, float vEnd) {
+void addLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, float vStart, float vEnd, int segments) {
   const auto base = static_cast<uint32_t>(mesh.positions.size());
   const int rings = static_cast<int>(profile.size());
   for (int i = 0; i < rings; ++i) {
     const ProfilePoint& p = profile[i];
     const float v = rings > 1 ? vStart + (vEnd - vStart) * static_cast<float>(i) / static_cast<float>(rings - 1) : vStart;
-    for (int j = 0; j <= kRoundSegments; ++j) {
-      const float angle = 2.0f * kPi * static_cast<float>(j) / kRoundSegments;
+    for (int j = 0; j <= segments; ++j) {
+      const float angle = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
       const float c = std::cos(angle), s = std::sin(angle);
       mesh.positions.push_back({p.radius * c, p.y, p.radius * s});
       mesh.normals.push_back(glm::normalize(Vec3(p.normal.x * c, p.normal.y, p.normal.x * s)));
-      mesh.uvs.push_back({static_cast<float>(j) / kRoundSegments, v});
+      mesh.uvs.push_back({static_cast<float>(j) / static_cast<float>(segments), v});
     }
   }
-  const uint32_t stride = kRoundSegments + 1;
+  const auto stride = static_cast<uint32_t>(segments + 1);
   for (int i = 0; i + 1 < rings; ++i) {
-    for (uint32_t j = 0; j < kRoundSegments; ++j) {
+    for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
       const uint32_t a = base + static_cast<uint32_t>(i) * stride + j;
       const uint32_t b = a + stride;
       // Rings of radius zero (the poles) make degenerate triangles; skip them.
@@ -59,19 +64,19 @@ void addLathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, float vStart
   }
 }
 
-void addDisc(Mesh& mesh, float y, float radius, bool up) {
+void addDisc(Mesh& mesh, float y, float radius, bool up, int segments) {
   const auto center = static_cast<uint32_t>(mesh.positions.size());
   const Vec3 normal{0, up ? 1.0f : -1.0f, 0};
   mesh.positions.push_back({0, y, 0});
   mesh.normals.push_back(normal);
   mesh.uvs.push_back({0.5f, 0.5f});
-  for (int j = 0; j <= kRoundSegments; ++j) {
-    const float angle = 2.0f * kPi * static_cast<float>(j) / kRoundSegments;
+  for (int j = 0; j <= segments; ++j) {
+    const float angle = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
     mesh.positions.push_back({radius * std::cos(angle), y, radius * std::sin(angle)});
     mesh.normals.push_back(normal);
     mesh.uvs.push_back({0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
   }
-  for (uint32_t j = 0; j < kRoundSegments; ++j) {
+  for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
     mesh.indices.insert(mesh.indices.end(), {center, center + 1 + j, center + 2 + j});
   }
 }
@@ -86,7 +91,7 @@ void addArc(std::vector<ProfilePoint>& profile, float radius, float centerY, flo
   }
 }
 
-Mesh makeCube() {
+Mesh makeCube(Detail) {
   Mesh mesh;
   mesh.name = "Cube";
   const float h = 0.5f;
@@ -99,42 +104,42 @@ Mesh makeCube() {
   return mesh;
 }
 
-Mesh makeSphere() {
+Mesh makeSphere(Detail detail) {
   Mesh mesh;
   mesh.name = "Sphere";
   std::vector<ProfilePoint> profile;
-  addArc(profile, 0.5f, 0.0f, -kPi / 2, kPi / 2, kSphereRings);
-  addLathe(mesh, profile, 0.0f, 1.0f);
+  addArc(profile, 0.5f, 0.0f, -kPi / 2, kPi / 2, detail.rings);
+  addLathe(mesh, profile, 0.0f, 1.0f, detail.segments);
   return mesh;
 }
 
-Mesh makeCylinder() {
+Mesh makeCylinder(Detail detail) {
   Mesh mesh;
   mesh.name = "Cylinder";
-  addLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, 0.0f, 1.0f);
-  addDisc(mesh, 1.0f, 0.5f, true);
-  addDisc(mesh, -1.0f, 0.5f, false);
+  addLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, 0.0f, 1.0f, detail.segments);
+  addDisc(mesh, 1.0f, 0.5f, true, detail.segments);
+  addDisc(mesh, -1.0f, 0.5f, false, detail.segments);
   return mesh;
 }
 
-Mesh makeCapsule() {
+Mesh makeCapsule(Detail detail) {
   Mesh mesh;
   mesh.name = "Capsule";
   std::vector<ProfilePoint> profile;
-  addArc(profile, 0.5f, -0.5f, -kPi / 2, 0.0f, kSphereRings / 2);
-  addArc(profile, 0.5f, 0.5f, 0.0f, kPi / 2, kSphereRings / 2);
-  addLathe(mesh, profile, 0.0f, 1.0f);
+  addArc(profile, 0.5f, -0.5f, -kPi / 2, 0.0f, detail.rings / 2);
+  addArc(profile, 0.5f, 0.5f, 0.0f, kPi / 2, detail.rings / 2);
+  addLathe(mesh, profile, 0.0f, 1.0f, detail.segments);
   return mesh;
 }
 
-Mesh makePlane() {
+Mesh makePlane(Detail) {
   Mesh mesh;
   mesh.name = "Plane";
   addQuadFace(mesh, {0, 0, 0}, {5, 0, 0}, {0, 0, 5}, kUp);
   return mesh;
 }
 
-Mesh makeQuad() {
+Mesh makeQuad(Detail) {
   Mesh mesh;
   mesh.name = "Quad";
   addQuadFace(mesh, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, -kForward);
@@ -177,10 +182,16 @@ MeshRef primitiveMesh(PrimitiveType type) {
   // Immutable after construction (thread-safe static initialisation), so sharing them is safe everywhere.
   static const std::array<MeshRef, 6> meshes = [] {
     std::array<MeshRef, 6> made;
-    Mesh (*makers[6])() = {makeCube, makeSphere, makeCylinder, makeCapsule, makePlane, makeQuad};
+    Mesh (*makers[6])(Detail) = {makeCube, makeSphere, makeCylinder, makeCapsule, makePlane, makeQuad};
+    const bool round[6] = {false, true, true, true, false, false};
     for (size_t i = 0; i < made.size(); ++i) {
-      Mesh mesh = makers[i]();
+      Mesh mesh = makers[i](kFine);
       mesh.finish();
+      if (round[i]) {
+        Mesh coarse = makers[i](kCoarse);
+        coarse.finish();
+        mesh.lowDetail = std::make_shared<const Mesh>(std::move(coarse));
+      }
       made[i] = std::make_shared<const Mesh>(std::move(mesh));
     }
     return made;

@@ -24,6 +24,8 @@ struct Mesh {
   // A sphere around every position, for culling and glow.
   Vec3 boundsCenter{0.0f};
   float boundsRadius = 0.0f;
+  // A coarser version, drawn instead while the object is small on screen (none: always this one).
+  std::shared_ptr<const Mesh> lowDetail;
 
   size_t triangleCount() const { return indices.size() / 3; }
   // Fills the bounds and turns every triangle so that its winding agrees with its vertex normals.

@@ -108,13 +108,11 @@ float FontSet::advanceAt(char32_t ch, bool bold, int points) {
   return static_cast<float>(advance);
 }
 
-GlyphBitmap FontSet::rasterize(char32_t ch, bool bold, int points) {
+namespace {
+
+// Crops a rendered white-on-transparent surface to its ink; the pen starts `penX` pixels into the surface.
+GlyphBitmap cropToInk(SDL_Surface* rendered, int penX) {
   GlyphBitmap bitmap;
-  ch = drawable(ch, bold);
-  TTF_Font* f = font(bold, points);
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  TTF_GlyphMetrics32(f, ch, &minx, &maxx, &miny, &maxy, &advance);
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, ch, SDL_Color{255, 255, 255, 255});
   if (!rendered) return bitmap;
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
@@ -140,11 +138,34 @@ GlyphBitmap FontSet::rasterize(char32_t ch, bool bold, int points) {
             pixels[(top + y) * surface->pitch + (left + x) * 4 + 3];
       }
     }
-    bitmap.offsetX = left - std::max(0, -minx);
+    bitmap.offsetX = left - penX;
     bitmap.offsetY = top;
   }
   SDL_FreeSurface(surface);
   return bitmap;
+}
+
+}  // namespace
+
+GlyphBitmap FontSet::rasterize(char32_t ch, bool bold, int points) {
+  ch = drawable(ch, bold);
+  TTF_Font* f = font(bold, points);
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  TTF_GlyphMetrics32(f, ch, &minx, &maxx, &miny, &maxy, &advance);
+  return cropToInk(TTF_RenderGlyph32_Blended(f, ch, SDL_Color{255, 255, 255, 255}), std::max(0, -minx));
+}
+
+GlyphBitmap FontSet::rasterizeLine(const std::string& utf8, bool bold, int points, int& advance) {
+  advance = 0;
+  if (utf8.empty()) return {};
+  TTF_Font* f = font(bold, points);
+  int height = 0;
+  TTF_SizeUTF8(f, utf8.c_str(), &advance, &height);
+  // The surface starts at the first glyph's left bearing when that reaches left of the pen.
+  const std::u32string first = decodeUtf8(std::string_view(utf8).substr(0, 4));
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, glyphAdvance = 0;
+  if (!first.empty()) TTF_GlyphMetrics32(f, drawable(first[0], bold), &minx, &maxx, &miny, &maxy, &glyphAdvance);
+  return cropToInk(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}), std::max(0, -minx));
 }
 
 float FontSet::scaleFor(float size, bool bold, int& points) {

@@ -43,6 +43,8 @@ class FontSet final : public TextMetrics {
   float ascentAt(bool bold, int points);
   float advanceAt(char32_t ch, bool bold, int points);
   GlyphBitmap rasterize(char32_t ch, bool bold, int points);
+  // A whole line, shaped and kerned by SDL2_ttf; `advance` gets its width in pixels.
+  GlyphBitmap rasterizeLine(const std::string& utf8, bool bold, int points, int& advance);
   // A code point the fonts lack is drawn as this one.
   char32_t drawable(char32_t ch, bool bold);
 

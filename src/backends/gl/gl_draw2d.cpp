@@ -46,7 +46,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-GlDraw2D::GlDraw2D(FontSet& fonts, GlyphAtlas& atlas, GlTextureCache& textures)
+GlDraw2D::GlDraw2D(FontSet& fonts, TextAtlas& atlas, GlTextureCache& textures)
     : m_fonts(fonts), m_atlas(atlas), m_textures(textures) {}
 
 GlDraw2D::~GlDraw2D() {
@@ -159,21 +159,26 @@ void GlDraw2D::text(const TextDraw& draw) {
   if (draw.text.empty() || draw.size <= 0.0f || draw.color.a <= 0.0f) return;
   const TextLayout layout =
       layoutText(m_fonts, draw.text, draw.size, draw.bold, draw.rect, draw.align, draw.rect.width);
-  // Glyphs are drawn at the point size that matches the target's pixels, one texel to one pixel.
+  // Lines are baked at the point size that matches the target's pixels and drawn one texel to one pixel;
+  // their width as baked decides the alignment, so centred text is centred to the pixel.
   const int points = m_fonts.pointSizeFor(draw.size * m_pixelRatio);
-  // The bitmaps keep the baked size (within a few per cent of the one asked for); only their places scale.
   const float ascent = m_fonts.ascentAt(draw.bold, points);
   const uint32_t rgba = pack(draw.color);
   const float toLogical = 1.0f / m_pixelRatio;
-  for (const PlacedGlyph& placed : layout.glyphs) {
-    const GlyphAtlas::Glyph* glyph = m_atlas.glyph(placed.ch, draw.bold, points);
-    if (!glyph || glyph->width == 0) continue;
-    // Snap to whole target pixels: the crispest the glyph bitmap can be.
-    const float penX = std::round(placed.x * m_pixelRatio);
-    const float top = std::round(placed.baseline * m_pixelRatio - ascent);
-    const Vec2 p0 = Vec2(penX + static_cast<float>(glyph->offsetX), top + static_cast<float>(glyph->offsetY)) * toLogical;
-    const Vec2 p1 = p0 + Vec2(static_cast<float>(glyph->width), static_cast<float>(glyph->height)) * toLogical;
-    quad(p0, p1, glyph->uvMin, glyph->uvMax, rgba, m_atlas.texture(), nullptr);
+  const int column = static_cast<int>(draw.align) % 3;
+  for (const LaidLine& line : layout.lineList) {
+    if (line.text.empty()) continue;
+    const TextAtlas::Run* run = m_atlas.run(encodeUtf8(line.text), draw.bold, points);
+    if (!run || run->width == 0) continue;
+    const float width = static_cast<float>(run->advance) * toLogical;
+    float x = draw.rect.x;
+    if (column == 1) x = draw.rect.x + (draw.rect.width - width) * 0.5f;
+    if (column == 2) x = draw.rect.x + draw.rect.width - width;
+    const float penX = std::round(x * m_pixelRatio);
+    const float top = std::round(line.baseline * m_pixelRatio - ascent);
+    const Vec2 p0 = Vec2(penX + static_cast<float>(run->offsetX), top + static_cast<float>(run->offsetY)) * toLogical;
+    const Vec2 p1 = p0 + Vec2(static_cast<float>(run->width), static_cast<float>(run->height)) * toLogical;
+    quad(p0, p1, run->uvMin, run->uvMax, rgba, m_atlas.texture(), nullptr);
   }
 }
 

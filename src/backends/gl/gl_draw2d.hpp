@@ -13,14 +13,14 @@
 #include "backends/gl/font_set.hpp"
 #include "backends/gl/gl_program.hpp"
 #include "backends/gl/gl_resources.hpp"
-#include "backends/gl/glyph_atlas.hpp"
+#include "backends/gl/text_atlas.hpp"
 #include "platform/draw2d.hpp"
 
 namespace engine {
 
 class GlDraw2D final : public Draw2D {
  public:
-  GlDraw2D(FontSet& fonts, GlyphAtlas& atlas, GlTextureCache& textures);
+  GlDraw2D(FontSet& fonts, TextAtlas& atlas, GlTextureCache& textures);
   ~GlDraw2D() override;
   bool init(std::string& error);
 
@@ -50,7 +50,7 @@ class GlDraw2D final : public Draw2D {
   Batch& batchFor(GLuint texture);
 
   FontSet& m_fonts;
-  GlyphAtlas& m_atlas;
+  TextAtlas& m_atlas;
   GlTextureCache& m_textures;
   GlProgram m_program;
   GLint m_uScreen = -1;

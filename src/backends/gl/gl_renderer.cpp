@@ -1,6 +1,7 @@
-// Forward renderer on OpenGL 3.3 core. Built for a software rasteriser: one pass, no post-processing, front
-// to back for opaque objects (early depth rejection), culling by bounding sphere, one buffer upload for all
-// particles and glows, and no multisampling.
+// Forward renderer on OpenGL 3.3 core. Built for a software rasteriser, where each draw call costs far more
+// than the vertices in it: every visible object is transformed on the CPU into one buffer per frame and drawn
+// in a handful of calls (one per texture), opaque ones front to back for early depth rejection; culling by
+// bounding sphere; one buffer for all particles and glows; no post-processing and no multisampling.
 
 #include "backends/gl/gl_renderer.hpp"
 
@@ -21,9 +22,10 @@ namespace engine {
 namespace {
 
 constexpr int64_t kCollectEvery = 300;   // frames between sweeps of GPU copies of freed assets
-constexpr float kGlowSize = 2.1f;        // glow radius, in bounding radii
+constexpr float kGlowSize = 1.8f;        // glow radius, in bounding radii
 constexpr float kGlowStrength = 1.0f;
 constexpr float kGlowThreshold = 0.02f;  // emission below this brightness has no glow
+constexpr float kLowDetailPixels = 40.0f;  // objects smaller than this on screen (radius) use lowDetail
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -60,11 +62,22 @@ struct Frustum {
 
 struct GlRenderer::Item {
   Mat4 model;
-  const Mesh* meshKey;
   MeshRef mesh;
   const Material* material;
+  GLuint texture;
   float depth;
 };
+
+struct GlRenderer::LitVertex {
+  float x, y, z, u, v;
+  uint8_t color[4];
+};
+
+namespace {
+
+uint8_t unit(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
 
 struct GlRenderer::Billboard {
   Vec3 centre;  // view space
@@ -82,17 +95,39 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SizeSource size, std::string& err
   return renderer;
 }
 
+bool GlRenderer::LitProgram::build(const char* name, const char* fragment, std::string& error) {
+  if (!program.build(name, shaders::kLitVertex, fragment, error)) return false;
+  viewProjection = program.uniform("uViewProjection");
+  depth = program.uniform("uDepth");
+  fog = program.uniform("uFog");
+  cutoff = program.uniform("uCutoff");
+  fogColor = program.uniform("uFogColor");
+  program.use();
+  glUniform1i(program.uniform("uTexture"), 0);
+  return true;
+}
+
 bool GlRenderer::init(std::string& error) {
-  if (!m_lit.build("lit", shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+  if (!m_lit.build("lit", shaders::kLitFragment, error)) return false;
+  if (!m_litTextured.build("textured lit", shaders::kLitTexturedFragment, error)) return false;
   if (!m_billboard.build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment, error)) return false;
-  m_litUniforms = {m_lit.uniform("uModelView"),     m_lit.uniform("uProjection"), m_lit.uniform("uColor"),
-                   m_lit.uniform("uEmission"),      m_lit.uniform("uAmbient"),    m_lit.uniform("uLightDirection"),
-                   m_lit.uniform("uLightColor"),    m_lit.uniform("uUp"),         m_lit.uniform("uTextured"),
-                   m_lit.uniform("uFog"),           m_lit.uniform("uFogColor")};
-  m_lit.use();
-  glUniform1i(m_lit.uniform("uTexture"), 0);
   m_billboardUniforms = {m_billboard.uniform("uProjection"), m_billboard.uniform("uFog"),
                          m_billboard.uniform("uFogColor")};
+
+  glGenVertexArrays(1, &m_litVao);
+  glBindVertexArray(m_litVao);
+  glGenBuffers(1, &m_litVertices);
+  glGenBuffers(1, &m_litIndices);
+  glBindBuffer(GL_ARRAY_BUFFER, m_litVertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_litIndices);
+  const GLsizei litStride = sizeof(LitVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, litStride, reinterpret_cast<void*>(offsetof(LitVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, litStride, reinterpret_cast<void*>(offsetof(LitVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, litStride, reinterpret_cast<void*>(offsetof(LitVertex, color)));
+  glBindVertexArray(0);
 
   glGenVertexArrays(1, &m_billboardVao);
   glBindVertexArray(m_billboardVao);
@@ -107,12 +142,15 @@ bool GlRenderer::init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
 
-  m_atlas = std::make_unique<GlyphAtlas>(*m_fonts);
+  m_atlas = std::make_unique<TextAtlas>(*m_fonts);
   m_draw2d = std::make_unique<GlDraw2D>(*m_fonts, *m_atlas, m_textures);
   return m_draw2d->init(error);
 }
 
 GlRenderer::~GlRenderer() {
+  if (m_litVertices) glDeleteBuffers(1, &m_litVertices);
+  if (m_litIndices) glDeleteBuffers(1, &m_litIndices);
+  if (m_litVao) glDeleteVertexArrays(1, &m_litVao);
   if (m_billboardBuffer) glDeleteBuffers(1, &m_billboardBuffer);
   if (m_billboardVao) glDeleteVertexArrays(1, &m_billboardVao);
   if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
@@ -139,10 +177,21 @@ void GlRenderer::ensureTarget(int width, int height) {
 }
 
 void GlRenderer::render(Engine& engine) {
+  m_engine = &engine;
   const FrameSize size = m_size();
+  draw(engine, 0, size);
+  ++m_framesDrawn;
+  if (m_framesDrawn % kCollectEvery == 0) {
+    m_textures.collect();
+    for (auto it = m_layouts.begin(); it != m_layouts.end();) {
+      it = it->second.mesh.expired() ? m_layouts.erase(it) : std::next(it);
+    }
+  }
+}
+
+void GlRenderer::draw(Engine& engine, GLuint framebuffer, const FrameSize& size) {
   const int width = std::max(size.pixelWidth, 1), height = std::max(size.pixelHeight, 1);
-  ensureTarget(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -157,26 +206,17 @@ void GlRenderer::render(Engine& engine) {
               static_cast<float>(std::max(size.logicalWidth, 1)) / static_cast<float>(std::max(size.logicalHeight, 1)));
   }
   drawOverlays(engine, size);
-
-  // To the window.
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
-  if (++m_framesDrawn % kCollectEvery == 0) {
-    m_meshes.collect();
-    m_textures.collect();
-  }
 }
 
 void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
   const RenderSettings& settings = this->settings();
   const Mat4 view = camera.viewMatrix();
   const Mat4 projection = camera.projectionMatrix(aspect);
-  const glm::mat3 viewRotation(view);
   const Frustum frustum(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
 
+  // Screen pixels covered by one world unit at depth 1, for choosing the level of detail.
+  const float pixelsPerUnitAtOne =
+      0.5f * static_cast<float>(m_size().pixelHeight) / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
   std::vector<Item> opaque, transparent;
   std::vector<Billboard> glows, particles;
   const Light* light = nullptr;
@@ -187,15 +227,19 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
       Component* component = owned.get();
       if (!component->isActiveAndEnabled()) continue;
       if (auto* renderer = dynamic_cast<MeshRenderer*>(component)) {
-        const MeshRef& mesh = renderer->mesh();
+        MeshRef mesh = renderer->mesh();
         const Material* material = renderer->sharedMaterial().get();
         if (!mesh || !material || mesh->indices.empty()) continue;
         const Mat4 model = object->transform().localToWorld();
         const Vec3 centre = Vec3(view * model * Vec4(mesh->boundsCenter, 1.0f));
         const float radius = mesh->boundsRadius * maxScale(model);
         if (!frustum.sees(centre, radius)) continue;
-        Item item{model, mesh.get(), mesh, material, centre.z};
-        (material->transparent() ? transparent : opaque).push_back(std::move(item));
+        if (mesh->lowDetail && radius * pixelsPerUnitAtOne < kLowDetailPixels * std::max(centre.z, 1e-3f)) {
+          mesh = mesh->lowDetail;
+        }
+        const SpriteRef& picture = material->texture();
+        const GLuint texture = picture && picture->image ? m_textures.get(picture->image) : 0;
+        (material->transparent() ? transparent : opaque).push_back({model, mesh, material, texture, centre.z});
         const Color emission = material->emission();
         if (brightness(emission) > kGlowThreshold) {
           glows.push_back({centre, radius * kGlowSize, Color{emission.r, emission.g, emission.b, kGlowStrength}, 1.0f});
@@ -208,22 +252,24 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
     }
   }
 
+
   // Lights and fog, shared by every lit draw.
   const Vec3 lightForward = light ? light->transform().forward() : glm::normalize(settings.defaultLightDirection);
   const Color lightColor = light ? light->color : Color{1.0f, 0.96f, 0.9f, 1.0f};
   const float lightIntensity = light ? light->intensity : 1.0f;
-  const Vec3 towardsLight = glm::normalize(viewRotation * -lightForward);
-  const Vec3 fog{settings.fogStartDistance, settings.fogEndDistance, settings.fog ? 1.0f : 0.0f};
-  m_lit.use();
-  glUniformMatrix4fv(m_litUniforms.projection, 1, GL_FALSE, &projection[0][0]);
-  glUniform3fv(m_litUniforms.ambient, 1, &rgb(settings.ambientLight)[0]);
-  glUniform3fv(m_litUniforms.lightDirection, 1, &towardsLight[0]);
-  const Vec3 light3 = rgb(lightColor) * lightIntensity;
-  glUniform3fv(m_litUniforms.lightColor, 1, &light3[0]);
-  const Vec3 up = glm::normalize(viewRotation * kUp);
-  glUniform3fv(m_litUniforms.up, 1, &up[0]);
-  glUniform3fv(m_litUniforms.fog, 1, &fog[0]);
-  glUniform3fv(m_litUniforms.fogColor, 1, &rgb(settings.fogColor)[0]);
+  const Lighting lighting{-glm::normalize(lightForward), rgb(lightColor) * lightIntensity, rgb(settings.ambientLight),
+                          camera.transform().position()};
+  const float fogRange = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-3f);
+  const Vec3 fog{settings.fogStartDistance, 1.0f / fogRange, settings.fog ? 1.0f : 0.0f};
+  const Mat4 viewProjection = projection * view;
+  const Vec4 depthRow{view[0][2], view[1][2], view[2][2], view[3][2]};  // the z row of the view matrix
+  for (LitProgram* lit : {&m_lit, &m_litTextured}) {
+    lit->program.use();
+    glUniformMatrix4fv(lit->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform4fv(lit->depth, 1, &depthRow[0]);
+    glUniform3fv(lit->fog, 1, &fog[0]);
+    glUniform3fv(lit->fogColor, 1, &rgb(settings.fogColor)[0]);
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -232,8 +278,13 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
   glFrontFace(GL_CW);  // the meshes wind clockwise as seen from outside
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-  drawItems(opaque, view);
+  // Grouped by texture, front to back within each group.
+  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+    return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
+  });
+  m_litTextured.program.use();
+  glUniform1f(m_litTextured.cutoff, 0.5f);
+  drawItems(opaque, lighting);
 
   // Everything from here on blends over the opaque scene without writing depth.
   glDepthMask(GL_FALSE);
@@ -241,8 +292,11 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
   if (!transparent.empty()) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    drawItems(transparent, view);
+    m_litTextured.program.use();
+    glUniform1f(m_litTextured.cutoff, 0.0f);
+    drawItems(transparent, lighting);
   }
+
 
   for (const ParticleSystem* system : systems) {
     const Mat4 toView = view * system->simulationToWorld();
@@ -268,32 +322,117 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+
 }
 
-void GlRenderer::drawItems(const std::vector<Item>& items, const Mat4& view) {
-  glActiveTexture(GL_TEXTURE0);
-  const Material* lastMaterial = nullptr;
-  GLuint lastVao = 0;
+const GlRenderer::FlatLayout& GlRenderer::flatLayout(const MeshRef& mesh) {
+  auto it = m_layouts.find(mesh.get());
+  if (it != m_layouts.end() && it->second.mesh.lock() == mesh) return it->second;
+  FlatLayout layout;
+  layout.mesh = mesh;
+  layout.source.resize(mesh->positions.size());
+  for (uint32_t i = 0; i < layout.source.size(); ++i) layout.source[i] = i;
+  std::vector<bool> claimed(mesh->positions.size(), false);
+  for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+    uint32_t v[3] = {mesh->indices[t], mesh->indices[t + 1], mesh->indices[t + 2]};
+    // Rotating keeps the winding; only when every corner is taken is a vertex copied.
+    if (claimed[v[2]]) {
+      if (!claimed[v[0]]) {
+        std::rotate(v, v + 1, v + 3);
+      } else if (!claimed[v[1]]) {
+        std::rotate(v, v + 2, v + 3);
+      } else {
+        layout.source.push_back(layout.source[v[2]]);
+        claimed.push_back(false);
+        v[2] = static_cast<uint32_t>(layout.source.size() - 1);
+      }
+    }
+    claimed[v[2]] = true;
+    layout.indices.insert(layout.indices.end(), {v[0], v[1], v[2]});
+  }
+  return m_layouts[mesh.get()] = std::move(layout);
+}
+
+void GlRenderer::appendItem(const Item& item, const Lighting& lighting) {
+  const Mesh& mesh = *item.mesh;
+  const FlatLayout& layout = flatLayout(item.mesh);
+  const Color base = item.material->color();
+  const Color emission = item.material->emission();
+  const auto first = static_cast<uint32_t>(m_litBuffer.size());
+  m_litBuffer.reserve(m_litBuffer.size() + layout.source.size());
+  m_litIndexBuffer.reserve(m_litIndexBuffer.size() + layout.indices.size());
+  const glm::mat4x3 model(item.model);
+  const uint8_t alpha = unit(base.a);
+  for (uint32_t source : layout.source) {
+    const Vec3 p = model * Vec4(mesh.positions[source], 1.0f);
+    const Vec2 uv = source < mesh.uvs.size() ? mesh.uvs[source] : Vec2(0.0f);
+    m_litBuffer.push_back({p.x, p.y, p.z, uv.x, uv.y, {0, 0, 0, alpha}});
+  }
+  // A mirroring transform turns the winding inside out; flipping each triangle keeps its last vertex last.
+  const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+  // Flat meshes (planes, quads) are culled like the rest: they show one side, as the GPU would.
+  const bool cull = true;
+  for (size_t t = 0; t + 2 < layout.indices.size(); t += 3) {
+    const uint32_t a = first + layout.indices[t], b = first + layout.indices[t + 1], c = first + layout.indices[t + 2];
+    const Vec3 pa{m_litBuffer[a].x, m_litBuffer[a].y, m_litBuffer[a].z};
+    const Vec3 pb{m_litBuffer[b].x, m_litBuffer[b].y, m_litBuffer[b].z};
+    const Vec3 pc{m_litBuffer[c].x, m_litBuffer[c].y, m_litBuffer[c].z};
+    Vec3 n = glm::cross(pb - pa, pc - pa);
+    if (mirrored) n = -n;
+    // Faces turned away from the camera are never seen: leaving them out halves the rasteriser's work.
+    if (cull && glm::dot(n, pa - lighting.eye) >= 0.0f) continue;
+    const float length = glm::length(n);
+    n = length > 0.0f ? n / length : kUp;
+    const float diffuse = std::max(glm::dot(n, lighting.towardsLight), 0.0f);
+    const float sky = 0.8f + 0.2f * n.y;  // a little more ambient from above than from below
+    const Vec3 lit = rgb(base) * (lighting.ambient * sky + lighting.lightColor * diffuse) + rgb(emission);
+    uint8_t* color = m_litBuffer[c].color;
+    color[0] = unit(lit.r);
+    color[1] = unit(lit.g);
+    color[2] = unit(lit.b);
+    if (mirrored) {
+      m_litIndexBuffer.insert(m_litIndexBuffer.end(), {b, a, c});
+    } else {
+      m_litIndexBuffer.insert(m_litIndexBuffer.end(), {a, b, c});
+    }
+  }
+}
+
+void GlRenderer::drawItems(const std::vector<Item>& items, const Lighting& lighting) {
+  if (items.empty()) return;
+  m_litBuffer.clear();
+  m_litIndexBuffer.clear();
+  struct Batch {
+    GLuint texture;
+    size_t first, count;
+  };
+  std::vector<Batch> batches;
   for (const Item& item : items) {
-    const Mat4 modelView = view * item.model;
-    glUniformMatrix4fv(m_litUniforms.modelView, 1, GL_FALSE, &modelView[0][0]);
-    if (item.material != lastMaterial) {
-      lastMaterial = item.material;
-      const Color color = item.material->color();
-      glUniform4f(m_litUniforms.color, color.r, color.g, color.b, color.a);
-      const Color emission = item.material->emission();
-      glUniform3f(m_litUniforms.emission, emission.r, emission.g, emission.b);
-      const SpriteRef& texture = item.material->texture();
-      const GLuint id = texture && texture->image ? m_textures.get(texture->image) : 0;
-      glUniform1i(m_litUniforms.textured, id ? 1 : 0);
-      if (id) glBindTexture(GL_TEXTURE_2D, id);
+    if (batches.empty() || batches.back().texture != item.texture) {
+      batches.push_back({item.texture, m_litIndexBuffer.size(), 0});
     }
-    const GlMeshCache::Entry& mesh = m_meshes.get(item.mesh);
-    if (mesh.vao != lastVao) {
-      glBindVertexArray(mesh.vao);
-      lastVao = mesh.vao;
+    const size_t before = m_litIndexBuffer.size();
+    appendItem(item, lighting);
+    batches.back().count += m_litIndexBuffer.size() - before;
+  }
+  glBindVertexArray(m_litVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m_litVertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_litBuffer.size() * sizeof(LitVertex)), m_litBuffer.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_litIndices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_litIndexBuffer.size() * sizeof(uint32_t)),
+               m_litIndexBuffer.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  const GlProgram* bound = nullptr;
+  for (const Batch& batch : batches) {
+    const GlProgram& program = batch.texture ? m_litTextured.program : m_lit.program;
+    if (&program != bound) {
+      program.use();
+      bound = &program;
     }
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.first * sizeof(uint32_t)));
   }
   glBindVertexArray(0);
 }
@@ -345,19 +484,25 @@ void GlRenderer::drawOverlays(Engine& engine, const FrameSize& size) {
     }
   }
   m_draw2d->end();
+
 }
 
 std::optional<Image> GlRenderer::lastFrame() {
-  if (m_framesDrawn == 0) return std::nullopt;
+  if (m_framesDrawn == 0 || !m_engine) return std::nullopt;
+  // Nothing changes between frames, so drawing the same state again into a target that can be read back
+  // gives the frame last shown; this costs nothing in the frames that are not captured.
+  const FrameSize size = m_size();
   Image image;
-  image.width = m_targetWidth;
-  image.height = m_targetHeight;
+  image.width = std::max(size.pixelWidth, 1);
+  image.height = std::max(size.pixelHeight, 1);
+  ensureTarget(image.width, image.height);
+  draw(*m_engine, m_framebuffer, size);
   std::vector<uint8_t> bottomUp(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   image.rgba.resize(bottomUp.size());
   const size_t row = static_cast<size_t>(image.width) * 4;
   for (int y = 0; y < image.height; ++y) {

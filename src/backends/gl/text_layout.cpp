@@ -92,6 +92,29 @@ std::u32string decodeUtf8(std::string_view text) {
   return out;
 }
 
+std::string encodeUtf8(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t cp : text) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
 TextLayout layoutText(TextMetrics& metrics, std::string_view text, float size, bool bold, const Rect& rect,
                       TextAlign align, float wrapWidth) {
   TextLayout layout;
@@ -125,6 +148,7 @@ TextLayout layoutText(TextMetrics& metrics, std::string_view text, float size, b
     if (column == 1) x = rect.x + (rect.width - line.width) * 0.5f;
     if (column == 2) x = rect.x + rect.width - line.width;
     const float baseline = top + size * static_cast<float>(l) + ascent;
+    layout.lineList.push_back({line.text, x, baseline, line.width});
     char32_t previous = 0;
     for (char32_t ch : line.text) {
       if (previous) x += metrics.kerning(previous, ch, size, bold);

@@ -26,14 +26,23 @@ struct PlacedGlyph {
   float baseline;  // y of the baseline
 };
 
+struct LaidLine {
+  std::u32string text;  // without the blanks at a wrap
+  float x;              // where the line starts, after alignment
+  float baseline;
+  float width;
+};
+
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // blanks and line breaks left out
+  std::vector<LaidLine> lineList;
   Vec2 size{0.0f};                  // widest line, and lines * size
   int lines = 0;
 };
 
 // Code points of UTF-8 text; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
 
 // `wrapWidth` <= 0: no wrapping. The block is placed in `rect` by `align`.
 TextLayout layoutText(TextMetrics& metrics, std::string_view text, float size, bool bold, const Rect& rect,

@@ -25,6 +25,7 @@ constexpr int64_t kCollectEvery = 300;   // frames between sweeps of GPU copies 
 constexpr float kGlowSize = 1.8f;        // glow radius, in bounding radii
 constexpr float kGlowStrength = 1.0f;
 constexpr float kGlowThreshold = 0.02f;  // emission below this brightness has no glow
+constexpr size_t kMaxGlows = 96;
 constexpr float kLowDetailPixels = 40.0f;  // objects smaller than this on screen (radius) use lowDetail
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
@@ -309,6 +310,12 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
   }
   std::sort(particles.begin(), particles.end(),
             [](const Billboard& a, const Billboard& b) { return a.centre.z > b.centre.z; });
+  if (glows.size() > kMaxGlows) {
+    // A scene whose shared material glows everywhere keeps the glow of the nearest objects only.
+    std::nth_element(glows.begin(), glows.begin() + kMaxGlows, glows.end(),
+                     [](const Billboard& a, const Billboard& b) { return a.centre.z < b.centre.z; });
+    glows.resize(kMaxGlows);
+  }
   const size_t glowCount = glows.size();
   glows.insert(glows.end(), particles.begin(), particles.end());
   if (!glows.empty()) {

@@ -17,6 +17,7 @@ struct Detail {
 };
 constexpr Detail kFine{16, 10};
 constexpr Detail kCoarse{8, 6};
+constexpr Detail kTiny{6, 4};
 
 void addQuadFace(Mesh& mesh, Vec3 center, Vec3 u, Vec3 v, Vec3 normal) {
   const auto base = static_cast<uint32_t>(mesh.positions.size());
@@ -188,8 +189,11 @@ MeshRef primitiveMesh(PrimitiveType type) {
       Mesh mesh = makers[i](kFine);
       mesh.finish();
       if (round[i]) {
+        Mesh tiny = makers[i](kTiny);
+        tiny.finish();
         Mesh coarse = makers[i](kCoarse);
         coarse.finish();
+        coarse.lowDetail = std::make_shared<const Mesh>(std::move(tiny));
         mesh.lowDetail = std::make_shared<const Mesh>(std::move(coarse));
       }
       made[i] = std::make_shared<const Mesh>(std::move(mesh));

@@ -24,7 +24,8 @@ struct Mesh {
   // A sphere around every position, for culling and glow.
   Vec3 boundsCenter{0.0f};
   float boundsRadius = 0.0f;
-  // A coarser version, drawn instead while the object is small on screen (none: always this one).
+  // A coarser version, drawn instead while the object is small on screen (none: always this one); it may
+  // have a coarser one in turn, for smaller still.
   std::shared_ptr<const Mesh> lowDetail;
 
   size_t triangleCount() const { return indices.size() / 3; }

@@ -145,6 +145,13 @@ TEST(Mesh, EveryPrimitiveIsClosedOrFlatWithOutwardWindingAndTheExpectedSize) {
       high = glm::max(high, p);
     }
     EXPECT_NEAR(glm::length(high - low - c.size), 0.0f, 1e-4f);
+    // Round primitives come with coarser levels for small objects: fewer triangles, the same size.
+    size_t triangles = mesh->triangleCount();
+    for (engine::MeshRef level = mesh->lowDetail; level; level = level->lowDetail) {
+      EXPECT_LT(level->triangleCount(), triangles);
+      EXPECT_NEAR(level->boundsRadius, mesh->boundsRadius, 0.05f);
+      triangles = level->triangleCount();
+    }
     for (size_t t = 0; t < mesh->indices.size(); t += 3) {
       const Vec3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]],
                  p = mesh->positions[mesh->indices[t + 2]];

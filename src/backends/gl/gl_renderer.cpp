@@ -26,7 +26,8 @@ constexpr float kGlowSize = 1.8f;        // glow radius, in bounding radii
 constexpr float kGlowStrength = 1.0f;
 constexpr float kGlowThreshold = 0.02f;  // emission below this brightness has no glow
 constexpr size_t kMaxGlows = 96;
-constexpr float kLowDetailPixels = 40.0f;  // objects smaller than this on screen (radius) use lowDetail
+constexpr float kLowDetailPixels = 40.0f;  // objects smaller than this on screen (radius) use lowDetail,
+constexpr float kLowDetailStep = 0.4f;     // and each coarser level below this fraction of the last size
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
@@ -235,7 +236,8 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
         const Vec3 centre = Vec3(view * model * Vec4(mesh->boundsCenter, 1.0f));
         const float radius = mesh->boundsRadius * maxScale(model);
         if (!frustum.sees(centre, radius)) continue;
-        if (mesh->lowDetail && radius * pixelsPerUnitAtOne < kLowDetailPixels * std::max(centre.z, 1e-3f)) {
+        const float pixels = radius * pixelsPerUnitAtOne / std::max(centre.z, 1e-3f);
+        for (float below = kLowDetailPixels; mesh->lowDetail && pixels < below; below *= kLowDetailStep) {
           mesh = mesh->lowDetail;
         }
         const SpriteRef& picture = material->texture();

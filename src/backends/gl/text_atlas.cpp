@@ -13,8 +13,10 @@ constexpr int kWhiteBlock = 4;
 TextAtlas::TextAtlas(FontSet& fonts, int size) : m_fonts(fonts), m_size(size) {
   glGenTextures(1, &m_texture);
   glBindTexture(GL_TEXTURE_2D, m_texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Lines are drawn one texel to one pixel at whole-pixel places, so the nearest texel is exact (and much
+  // cheaper to fetch on a software rasteriser than a filtered one).
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};

@@ -28,6 +28,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
             "); run with --headless, or without DISPLAY to draw offscreen";
     return nullptr;
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string driverName = driver ? driver : "";
+  if (!settings.offscreen && (driverName == "offscreen" || driverName == "dummy")) {
+    // SDL falls back to drawing nowhere when the display it was given cannot be reached.
+    error = "cannot reach the display (DISPLAY or WAYLAND_DISPLAY is set but no window can open there); fix it, "
+            "unset both to draw offscreen, or run with --headless";
+    return nullptr;
+  }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
   window->m_orientation = settings.orientation;
   window->m_offscreen = settings.offscreen;

@@ -379,8 +379,6 @@ void GlRenderer::appendItem(const Item& item, const Lighting& lighting) {
   }
   // A mirroring transform turns the winding inside out; flipping each triangle keeps its last vertex last.
   const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
-  // Flat meshes (planes, quads) are culled like the rest: they show one side, as the GPU would.
-  const bool cull = true;
   for (size_t t = 0; t + 2 < layout.indices.size(); t += 3) {
     const uint32_t a = first + layout.indices[t], b = first + layout.indices[t + 1], c = first + layout.indices[t + 2];
     const Vec3 pa{m_litBuffer[a].x, m_litBuffer[a].y, m_litBuffer[a].z};
@@ -388,8 +386,8 @@ void GlRenderer::appendItem(const Item& item, const Lighting& lighting) {
     const Vec3 pc{m_litBuffer[c].x, m_litBuffer[c].y, m_litBuffer[c].z};
     Vec3 n = glm::cross(pb - pa, pc - pa);
     if (mirrored) n = -n;
-    // Faces turned away from the camera are never seen: leaving them out halves the rasteriser's work.
-    if (cull && glm::dot(n, pa - lighting.eye) >= 0.0f) continue;
+    // Faces turned away from the camera are never seen (planes and quads show one side, as usual).
+    if (glm::dot(n, pa - lighting.eye) >= 0.0f) continue;
     const float length = glm::length(n);
     n = length > 0.0f ? n / length : kUp;
     const float diffuse = std::max(glm::dot(n, lighting.towardsLight), 0.0f);

@@ -3,18 +3,23 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
+#include "app/demo.hpp"
 #include "app/headless_host.hpp"
 #include "app/main_loop.hpp"
 #include "app/options.hpp"
+#include "app/screenshot.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "app/services.hpp"
+#include "backends/sdl/sdl_window.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
 #include "platform/engine.hpp"
+#include "platform/render.hpp"
 #include "scenes/scene_list.hpp"
 
 namespace app {
@@ -32,6 +37,12 @@ std::string defaultDataDir() {
 uint64_t clockSeed() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+bool hasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
 }
 
 }  // namespace
@@ -53,11 +64,39 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
   }
 
+  if (options->headless && !options->screenshot.empty()) {
+    err << "featherline: --screenshot needs drawing and --headless draws nothing; drop --headless (without a "
+           "display the game draws offscreen)\n";
+    return 2;
+  }
+
   const std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) err << "featherline: cannot create the data folder \"" << dataDir << "\" (" << ec.message()
               << "); progress and the log will not be kept\n";
+
+  // Without a display the game still draws, offscreen, and plays the demo unless told what to run.
+  const bool offscreen = !options->headless && !hasDisplay();
+  const bool demo = offscreen && !script && options->frames == 0;
+  if (offscreen) {
+    err << "featherline: no display (DISPLAY and WAYLAND_DISPLAY are unset); drawing offscreen"
+        << (demo ? " and playing the built-in demo" : "") << "\n";
+  }
+  if (demo) script = demoScript(dataDir);
+  // The window outlives the engine: the renderer's GL objects go with the engine's services.
+  std::unique_ptr<engine::SdlWindow> window;
+  if (!options->headless) {
+    engine::WindowSettings windowSettings;
+    windowSettings.offscreen = offscreen;
+    std::string error;
+    window = engine::SdlWindow::open(windowSettings, error);
+    if (!window) {
+      err << "featherline: " << error << "\n";
+      return 1;
+    }
+    window->setStopFlag(stop);
+  }
 
   const uint64_t seed = options->seed ? *options->seed : clockSeed();
   engine::Engine engine(seed);
@@ -71,7 +110,15 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                   " repeats this run)");
   engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
 
-  installHeadlessServices(engine, *options);
+  if (window) {
+    std::string error;
+    if (!installWindowServices(engine, *options, *window, error)) {
+      err << "featherline: " << error << "\n";
+      return 1;
+    }
+  } else {
+    installHeadlessServices(engine, *options);
+  }
   scenes::registerScenes(engine.scenes());
   const std::string scene = options->scene.empty() ? engine.scenes().names().front() : options->scene;
   if (!engine.scenes().contains(scene)) {
@@ -83,20 +130,30 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   if (script) {
     driver = std::make_unique<ScriptDriver>(std::move(*script), engine, out, err);
     registerServiceCommands(engine, *driver);
+    if (demo) narrateDemo(*driver, out);
     if (driver->validate() != 0) return driver->exitStatus();
   }
 
-  if (!options->headless) {
-    err << "featherline: this build has no window yet; running headless (Ctrl-C stops)\n";
-  }
-  HeadlessHost host(stop);
+  HeadlessHost headlessHost(stop);
+  engine::Host& host = window ? static_cast<engine::Host&>(*window) : headlessHost;
   LoopSettings settings;
-  settings.fixedFrameTime = 1.0 / options->fps;
+  // A window runs in real time; headless and offscreen runs, which nobody watches, in fixed frames.
+  if (!window || offscreen) settings.fixedFrameTime = 1.0 / options->fps;
   settings.nominalFrameTime = 1.0 / options->fps;
   settings.maxFrames = options->frames;
 
   engine.loadSceneNow(scene);
   status = runMainLoop(engine, host, settings, driver.get());
+  if (!options->screenshot.empty()) {
+    std::string error;
+    if (saveScreenshot(engine.service<engine::Renderer>(), options->screenshot, error)) {
+      if (demo) out << "demo: screenshot of the last frame written to " << options->screenshot << std::endl;
+    } else {
+      err << "featherline: " << error << "\n";
+      if (status == 0) status = 1;
+    }
+  }
+  if (demo && status == 0) out << "demo: finished; the screenshots are in " << dataDir << std::endl;
   engine.shutdown();
   return status;
 }

@@ -16,17 +16,22 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
       "  featherline --scene secondMode --seed 7      a landscape run with repeatable randomness\n"
       "  featherline --headless --frames 600 --log    ten seconds without a window, log on stderr\n"
       "  featherline --headless --script run.script   drive the game with an automation script\n"
-      "  featherline --data-dir /tmp/fl               keep saves and the log in /tmp/fl");
+      "  featherline --data-dir /tmp/fl               keep saves and the log in /tmp/fl\n"
+      "  featherline --frames 120 --screenshot a.png  two seconds in a window, then a picture of the last frame\n"
+      "Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws offscreen and, unless --script or\n"
+      "--frames says what to run, plays a short built-in demo whose screenshots land in the data folder.");
   cli.add_option("--scene", options.scene, "Scene to open, e.g. --scene startMenu (default: the first scene)");
   cli.add_option("--seed", options.seed, "Seed of the game's randomness, e.g. --seed 42 (default: from the clock)");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for prefs.sqlite3 and log.txt, e.g. --data-dir /tmp/fl (default: the user data folder)");
   cli.add_flag("--headless", options.headless, "Run without a window and without drawing");
-  cli.add_option("--fps", options.fps, "Frames per second of headless runs, e.g. --fps 30")
+  cli.add_option("--fps", options.fps, "Frames per second of headless and offscreen runs, e.g. --fps 30")
       ->check(CLI::Range(1, 1000));
   cli.add_option("--frames", options.frames, "Stop after this many frames, e.g. --frames 60")
       ->check(CLI::PositiveNumber);
   cli.add_option("--script", options.script, "Automation script to run, e.g. --script tests/scripts/score.script");
+  cli.add_option("--screenshot", options.screenshot,
+                 "Write a PNG of the last frame drawn when the run ends, e.g. --screenshot /tmp/last.png");
   cli.add_flag("--log", options.log, "Echo the debug log to standard error");
   try {
     cli.parse(argc, argv);

@@ -16,6 +16,7 @@ struct Options {
   int fps = 60;
   int64_t frames = 0;               // 0: no limit
   std::string script;
+  std::string screenshot;           // PNG of the last frame drawn, written when the run ends
   bool log = false;
 };
 

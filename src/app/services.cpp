@@ -1,11 +1,18 @@
 #include "app/services.hpp"
 
 #include "app/options.hpp"
+#include "app/screenshot.hpp"
 #include "app/script_driver.hpp"
 #include "app/ui_services.hpp"
+#include "assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
+#include "backends/gl/gl_renderer.hpp"
+#include "backends/sdl/sdl_input.hpp"
+#include "backends/sdl/sdl_window.hpp"
 #include "platform/engine.hpp"
+#include "platform/render.hpp"
 #include "platform/screen.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace app {
 
@@ -13,9 +20,39 @@ void installHeadlessServices(engine::Engine& engine, const Options&) {
   // Real physics in every run: headless runs play the same game as windowed ones.
   engine.setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
   engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
+  engine.install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
+  engine.install(std::make_unique<assets::SpriteLibrary>());
   installUiServices(engine);
 }
 
-void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver) { registerUiCommands(engine, driver); }
+bool installWindowServices(engine::Engine& engine, const Options& options, engine::SdlWindow& window,
+                           std::string& error) {
+  installHeadlessServices(engine, options);
+  engine.install<engine::Screen>(std::make_unique<engine::SdlScreen>(window));
+  auto renderer = engine::GlRenderer::create(
+      [&window] {
+        return engine::FrameSize{window.width(), window.height(), window.pixelWidth(), window.pixelHeight()};
+      },
+      error);
+  if (!renderer) return false;
+  engine::Renderer& installed = engine.install<engine::Renderer>(std::move(renderer));
+  window.setRenderer(&installed);
+  installDesktopUiServices(engine);
+  // The canvas draws over the 3D scene, and the window's events reach the input service before each frame.
+  installed.addOverlay(engine.service<engine::ui::UiSystem>());
+  window.addListener(engine.service<engine::SdlInput>());
+  return true;
+}
+
+void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver) {
+  registerUiCommands(engine, driver);
+  if (auto* renderer = engine.findService<engine::Renderer>(); renderer && renderer->draws()) {
+    driver.addHandler("screenshot", [renderer](const ScriptCommand& command, ScriptDriver&) {
+      std::string error;
+      if (!saveScreenshot(*renderer, command.words[0], error)) return CommandResult::broken(error);
+      return CommandResult::done();
+    });
+  }
+}
 
 }  // namespace app

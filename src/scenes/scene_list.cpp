@@ -1,6 +1,7 @@
 #include "scenes/scene_list.hpp"
 
 #include "platform/engine.hpp"
+#include "scenes/gallery.hpp"
 #include "scenes/ui_gallery.hpp"
 
 namespace scenes {
@@ -21,6 +22,7 @@ void buildUiGallery(engine::Engine& engine) {
 }  // namespace
 
 void registerScenes(engine::SceneRegistry& registry) {
+  registry.add("gallery", buildGallery);
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);
 }

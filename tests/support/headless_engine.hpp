@@ -6,10 +6,12 @@
 
 #include "app/ui_services.hpp"
 #include "assets/sound_bank.hpp"
+#include "assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
+#include "platform/render.hpp"
 #include "platform/screen.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "platform/url.hpp"
@@ -21,6 +23,8 @@ inline std::unique_ptr<engine::Engine> makeHeadlessEngine(uint64_t seed = 1) {
   engine->setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
   engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
   app::installUiServices(*engine);
+  engine->install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
+  engine->install(std::make_unique<assets::SpriteLibrary>());
   return engine;
 }
 

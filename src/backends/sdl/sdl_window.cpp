@@ -1,0 +1,191 @@
+// Window host on SDL2 2.26 with an OpenGL 3.3 core context (functions through libepoxy). Under X11 the
+// window manager may refuse a size; width()/height() always report what the window really is.
+
+#include "backends/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "backends/sdl/sdl_event_listener.hpp"
+#include "platform/render.hpp"
+
+namespace engine {
+
+int orientationWidth(Orientation orientation) {
+  return orientation == Orientation::Portrait ? Screen::kShortSide : Screen::kLongSide;
+}
+
+int orientationHeight(Orientation orientation) {
+  return orientation == Orientation::Portrait ? Screen::kLongSide : Screen::kShortSide;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
+  if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL video (") + SDL_GetError() +
+            "); run with --headless, or without DISPLAY to draw offscreen";
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string driverName = driver ? driver : "";
+  if (!settings.offscreen && (driverName == "offscreen" || driverName == "dummy")) {
+    // SDL falls back to drawing nowhere when the display it was given cannot be reached.
+    error = "cannot reach the display (DISPLAY or WAYLAND_DISPLAY is set but no window can open there); fix it, "
+            "unset both to draw offscreen, or run with --headless";
+    return nullptr;
+  }
+  std::unique_ptr<SdlWindow> window(new SdlWindow());
+  window->m_orientation = settings.orientation;
+  window->m_offscreen = settings.offscreen;
+  window->m_paced = settings.paced && !settings.offscreen;
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The renderer draws into its own target with a depth buffer; the window only receives the result.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      orientationWidth(settings.orientation), orientationHeight(settings.orientation),
+                                      flags);
+  if (!window->m_window) {
+    error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless to play without one";
+    return nullptr;
+  }
+  window->m_context = SDL_GL_CreateContext(window->m_window);
+  if (!window->m_context) {
+    error = std::string("cannot create an OpenGL 3.3 core context (") + SDL_GetError() +
+            "); install the Debian package libgl1-mesa-dri, or run with --headless";
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window->m_window, window->m_context);
+  if (epoxy_gl_version() < 33) {
+    error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10) + ", 3.3 is needed; install libgl1-mesa-dri or run with --headless";
+    return nullptr;
+  }
+  if (window->m_paced) window->m_vsync = SDL_GL_SetSwapInterval(1) == 0;
+  if (!window->m_paced) SDL_GL_SetSwapInterval(0);
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30) {
+    window->m_displayFrameTime = 1.0 / mode.refresh_rate;
+  }
+  return window;
+}
+
+SdlWindow::~SdlWindow() {
+  if (m_context) SDL_GL_DeleteContext(m_context);
+  if (m_window) SDL_DestroyWindow(m_window);
+  // SDL video stays initialised until the process ends: quitting it unloads Mesa's driver, whose one-time
+  // allocations then read as leaks to the sanitizers, and a later window would load it all again.
+}
+
+void SdlWindow::addListener(SdlEventListener& listener) {
+  if (std::find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end()) {
+    m_listeners.push_back(&listener);
+  }
+}
+
+void SdlWindow::removeListener(SdlEventListener& listener) {
+  m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), &listener), m_listeners.end());
+}
+
+void SdlWindow::handleEvent(const SDL_Event& event) {
+  // A listener may remove itself (or another) while handling the event; walk a copy.
+  const std::vector<SdlEventListener*> listeners = m_listeners;
+  for (SdlEventListener* listener : listeners) listener->handleSdlEvent(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      m_quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      m_hidden = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      m_hidden = false;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: m_minimised = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: m_hidden = true; break;
+        case SDL_WINDOWEVENT_SHOWN: m_hidden = false; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          m_minimised = false;
+          m_hidden = false;
+          break;
+        default: break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlWindow::pumpEvents(Engine&) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handleEvent(event);
+  return !m_quit && !(m_stop && *m_stop);
+}
+
+void SdlWindow::waitForEvents() {
+  // Wakes up now and then so that a stop request made by a signal is noticed while minimised.
+  SDL_WaitEventTimeout(nullptr, 250);
+}
+
+double SdlWindow::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlWindow::present(Engine& engine) {
+  if (m_renderer) m_renderer->render(engine);
+  SDL_GL_SwapWindow(m_window);
+  pace();
+}
+
+void SdlWindow::pace() {
+  if (!m_paced) return;
+  // With working vsync the swap has waited already and this sleeps not at all; without it (Xvfb, some
+  // drivers) it keeps the game from spinning a core at thousands of frames per second.
+  const double target = m_displayFrameTime - 0.0005;
+  const double elapsed = now() - m_lastPresent;
+  if (m_lastPresent >= 0 && elapsed < target) {
+    SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+  }
+  m_lastPresent = now();
+}
+
+int SdlWindow::width() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(m_window, &w, &h);
+  return std::max(w, 1);
+}
+
+int SdlWindow::height() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(m_window, &w, &h);
+  return std::max(h, 1);
+}
+
+int SdlWindow::pixelWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(m_window, &w, &h);
+  return std::max(w, 1);
+}
+
+int SdlWindow::pixelHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(m_window, &w, &h);
+  return std::max(h, 1);
+}
+
+void SdlWindow::setOrientation(Orientation orientation) {
+  m_orientation = orientation;
+  SDL_SetWindowSize(m_window, orientationWidth(orientation), orientationHeight(orientation));
+}
+
+}  // namespace engine

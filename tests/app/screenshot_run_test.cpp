@@ -1,0 +1,64 @@
+// Screenshots from the real program: the script command and --screenshot write the frame drawn, and a
+// headless run refuses both with a clear line.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "backends/png/png_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+int runGame(const std::string& arguments, const std::string& errFile) {
+  const std::string command = std::string(FEATHERLINE_BINARY) + " " + arguments + " >/dev/null 2>" + errFile;
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Windowed, TheScreenshotCommandAndOptionWriteTheFrameDrawn) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.file("shots.script")) << "scene gallery\nframes 10\nscreenshot \"" << dir.file("a b/first.png")
+                                          << "\"\nscene empty\nframes 2\n";
+  const int status = runGame("--seed 1 --data-dir " + dir.file("data") + " --script " + dir.file("shots.script") +
+                                 " --screenshot " + dir.file("last.png"),
+                             dir.file("err.txt"));
+  ASSERT_EQ(status, 0) << read(dir.file("err.txt"));
+  std::string error;
+  std::optional<engine::Image> first = engine::readPng(dir.file("a b/first.png"), error);
+  std::optional<engine::Image> last = engine::readPng(dir.file("last.png"), error);
+  ASSERT_TRUE(first && last) << error;
+  EXPECT_EQ(first->width, 960);
+  EXPECT_EQ(first->height, 540);
+  // The gallery is full of colour; the empty scene is its camera's background alone.
+  auto distinct = [](const engine::Image& image) {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+      colours.insert(image.rgba[i] | image.rgba[i + 1] << 8 | image.rgba[i + 2] << 16);
+    }
+    return colours.size();
+  };
+  EXPECT_GT(distinct(*first), 1000u);
+  EXPECT_EQ(distinct(*last), 1u);
+}
+
+TEST(Screenshot, AHeadlessRunRefusesTheOptionAndTheCommandWithAClearLine) {
+  testing_support::TempDir dir;
+  EXPECT_EQ(runGame("--headless --screenshot " + dir.file("x.png"), dir.file("err.txt")), 2);
+  EXPECT_NE(read(dir.file("err.txt")).find("--screenshot needs drawing"), std::string::npos);
+  std::ofstream(dir.file("s.script")) << "frames 1\nscreenshot x.png\n";
+  EXPECT_EQ(runGame("--headless --data-dir " + dir.file("d") + " --script " + dir.file("s.script"),
+                    dir.file("err.txt")),
+            2);
+  EXPECT_NE(read(dir.file("err.txt")).find("s.script:2: screenshot needs a window"), std::string::npos)
+      << read(dir.file("err.txt"));
+}
+
+}  // namespace

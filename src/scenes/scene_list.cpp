@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "scenes/gallery.hpp"
+#include "scenes/run_scene.hpp"
 #include "scenes/ui_gallery.hpp"
 
 namespace scenes {
@@ -22,6 +23,9 @@ void buildUiGallery(engine::Engine& engine) {
 }  // namespace
 
 void registerScenes(engine::SceneRegistry& registry) {
+  // The run opens first until the menus exist: landscape, then portrait.
+  registry.add("secondMode", [](engine::Engine& e) { buildRunScene(e, false, "secondMode"); });
+  registry.add("thirdMode", [](engine::Engine& e) { buildRunScene(e, true, "thirdMode"); });
   registry.add("gallery", buildGallery);
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);

@@ -1,0 +1,17 @@
+#include "run/autoDestroy.hpp"
+
+#include "platform/camera.hpp"
+#include "platform/engine.hpp"
+
+namespace game {
+
+void autoDestroy::update() {
+  timer -= static_cast<float>(time().deltaTime());
+  if (timer > 0) return;
+  if (const engine::Camera* camera = engine::Camera::main(engine())) {
+    transform().lookAt(camera->transform().position(), engine::kUp);
+  }
+  engine().destroy(destroyMe.get());
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "run/losing.hpp"
+
+#include "platform/engine.hpp"
+#include "progress/saved_progress.hpp"
+
+namespace game {
+
+namespace {
+void show(const Ref<engine::ui::Text>& label, int32_t value) {
+  if (label) label->text = std::to_string(value);
+}
+}  // namespace
+
+void losing::start() { getMoney = false; }
+
+void losing::update() {
+  progress::SavedProgress saved(prefs());
+  if (saved.runLost()) Losing();
+  show(coinsText, saved.coinsInSingleGame());
+  show(moneyText, saved.moneyInSingleGame());
+}
+
+void losing::Losing() {
+  progress::SavedProgress saved(prefs());
+  if (!getMoney) {
+    saved.creditTalliesToBalances();
+    getMoney = true;
+  }
+  show(endMenuScore, saved.score());
+  show(coinsText, saved.coinsInSingleGame());
+  show(moneyText, saved.moneyInSingleGame());
+  if (losingPanel) losingPanel->setActive(true);
+  for (const ObjectRef& member : unAcitveMe) {
+    for (engine::GameObject* doomed : engine().findWithTag("DestroyWhenLosing")) engine().destroy(doomed);
+    if (rb) rb->setConstraints(engine::RigidbodyConstraints::FreezePositionY);
+    if (ps) ps->startLifetime = 0.0001f;
+    if (member) member->setActive(false);
+  }
+}
+
+}  // namespace game

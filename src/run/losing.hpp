@@ -1,0 +1,32 @@
+#pragma once
+// The end of a run: while "Lose" is "T" it credits the run once, fills the losing panel, shows it, removes
+// what must go when losing and switches off the run's moving parts; every frame the panel's coin and money
+// labels follow the store.
+
+#include "platform/component.hpp"
+#include "platform/particle_system.hpp"
+#include "platform/rigidbody.hpp"
+#include "platform/ui/graphic.hpp"
+#include "run/refs.hpp"
+
+namespace game {
+
+class losing : public engine::Component {
+ public:
+  ObjectRef losingPanel;
+  ObjectList unAcitveMe;
+  Ref<engine::ParticleSystem> ps;
+  Ref<engine::Rigidbody> rb;
+  Ref<engine::ui::Text> endMenuScore;
+  Ref<engine::ui::Text> coinsText;
+  Ref<engine::ui::Text> moneyText;
+
+  void start() override;
+  void update() override;
+  void Losing();
+
+ private:
+  bool getMoney = false;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The templates that the run's components copy: the road gate with its trigger, pickups, barriers, the fan,
+// trail particles, pickup effects and the health bars.
+
+#include <memory>
+
+#include "platform/template.hpp"
+#include "run/refs.hpp"
+#include "scenes/run_looks.hpp"
+
+namespace scenes {
+
+struct RunTemplates {
+  game::TemplateRef road;
+  game::TemplateRef regularCoin;
+  game::TemplateList coins;  // the better coins
+  game::TemplateRef money;
+  game::TemplateRef cloud;   // starts a high flight
+  game::TemplateList healthItems;
+  game::TemplateRef clock;
+  game::TemplateList barriers;
+  game::TemplateRef fan;
+  game::TemplateRef trail;
+  game::TemplateRef coinBurst, moneyBurst, hpBurst, healRing;
+  game::TemplateList healthBars;  // healthBars[i]: i + 1 hearts
+};
+
+// `gateHalfWidth`: half the corridor's width, so the gate's trigger spans it.
+RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth);
+
+}  // namespace scenes

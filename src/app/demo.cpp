@@ -1,6 +1,7 @@
 #include "app/demo.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 
 #include "app/screenshot.hpp"
@@ -25,11 +26,23 @@ std::string quote(const std::string& text) {
 
 Script demoScript(const std::string& folder) {
   auto shot = [&](const char* name) { return quote((std::filesystem::path(folder) / name).string()); };
-  const std::string text = "scene gallery\n"
-                           "seconds 1\n"
-                           "screenshot " + shot("demo-gallery-1.png") + "\n"
-                           "seconds 2\n"
-                           "screenshot " + shot("demo-gallery-2.png") + "\n";
+  // A landscape run: fly up, steer, then into the border walls until the health bar is empty.
+  std::string text = "scene secondMode\n"
+                     "seconds 2\n"
+                     "screenshot " + shot("demo-run-start.png") + "\n"
+                     "down FlyButton\n"
+                     "seconds 1.2\n"
+                     "up FlyButton\n"
+                     "tilt 0.4\n"
+                     "seconds 1\n"
+                     "screenshot " + shot("demo-run-flying.png") + "\n";
+  for (int touch = 0; touch < 6; ++touch) {
+    text += std::string("tilt ") + (touch % 2 ? "-1" : "1") + "\nseconds 2\n";
+  }
+  text += "tilt 0\n"
+          "seconds 1\n"
+          "expect active LosingPanel true\n"
+          "screenshot " + shot("demo-run-lost.png") + "\n";
   std::string error;
   std::optional<Script> script = parseScript(text, "built-in demo", error);
   ENGINE_ASSERT(script, "the built-in demo script parses");
@@ -37,6 +50,25 @@ Script demoScript(const std::string& folder) {
 }
 
 void narrateDemo(ScriptDriver& driver, std::ostream& out) {
+  // Says what a command does, then does it.
+  auto narrate = [&driver, &out](const std::string& verb, std::function<std::string(const ScriptCommand&)> say) {
+    CommandHandler inner = driver.handler(verb);
+    if (!inner) return;
+    driver.addHandler(verb, [inner, say, &out](const ScriptCommand& command, ScriptDriver& d) {
+      out << "demo: " << say(command) << std::endl;
+      return inner(command, d);
+    });
+  };
+  narrate("down", [](const ScriptCommand& c) { return "holding " + c.words[0]; });
+  narrate("up", [](const ScriptCommand& c) { return "letting go of " + c.words[0]; });
+  narrate("tilt", [](const ScriptCommand& c) {
+    const double x = c.numbers[0];
+    return x == 0 ? std::string("holding the phone level")
+                  : std::string("tilting ") + (x > 0 ? "right" : "left") + " (" + engine::formatNumber(x) + ")";
+  });
+  narrate("expect active", [](const ScriptCommand& c) {
+    return "checking that " + c.words[0] + (c.flag ? " shows" : " is hidden");
+  });
   driver.addHandler("scene", [&out](const ScriptCommand& command, ScriptDriver& d) {
     out << "demo: opening the scene \"" << command.words[0] << "\"" << std::endl;
     d.engine().loadScene(command.words[0]);

@@ -35,6 +35,11 @@ ScriptDriver::ScriptDriver(Script script, engine::Engine& engine, std::ostream& 
 
 void ScriptDriver::addHandler(const std::string& verb, CommandHandler handler) { m_handlers[verb] = std::move(handler); }
 
+CommandHandler ScriptDriver::handler(const std::string& verb) const {
+  auto it = m_handlers.find(verb);
+  return it == m_handlers.end() ? CommandHandler() : it->second;
+}
+
 engine::GameObject* ScriptDriver::object(const std::string& query, std::string& error) {
   return findOneObject(m_engine, query, error);
 }

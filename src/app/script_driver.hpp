@@ -44,6 +44,8 @@ class ScriptDriver {
 
   // Services add the commands they serve ("press", "tilt", "ads load", "expect text", "screenshot", ...).
   void addHandler(const std::string& verb, CommandHandler handler);
+  // The handler of `verb`, or an empty function (to wrap one, as the demo's narration does).
+  CommandHandler handler(const std::string& verb) const;
   void setTextOf(TextOf textOf) { m_textOf = std::move(textOf); }
 
   // Checks that every command can run here: 0, or 2 with the reason printed.

@@ -16,6 +16,7 @@
 #include "menus/sceneChanger.hpp"
 #include "presentation/folowTheCube.hpp"
 #include "presentation/transSmooth.hpp"
+#include "run/CorridorBounds.hpp"
 #include "run/VOIDSTART.hpp"
 #include "run/destroy.hpp"
 #include "run/healthScript.hpp"
@@ -282,6 +283,9 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   flight.floor = *rig.skyFloor;
   flight.theClosingY = *rig.closingMark;
   flight.theStupidWhoFlying = player;
+  auto& bounds = player.addComponent<game::CorridorBounds>();  // after the flight, so it corrects each step's move
+  bounds.halfWidth = kHalfWidth;
+  bounds.radius = 0.9f;
   ui.fly->onPress.add(engine::bindAction(flight, &game::movee::canfly));
   ui.fly->onRelease.add(engine::bindAction(flight, &game::movee::cantFly));
   ui.turbo->onPress.add(engine::bindAction(road, &game::sRoadScript::turboDown));

@@ -1,11 +1,29 @@
 #include "platform/engine.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace engine {
 
 namespace {
+// Adds the time until the end of its scope to `into`, when profiling.
+class ProfileScope {
+ public:
+  ProfileScope(bool on, double& into) : m_into(on ? &into : nullptr) {
+    if (m_into) m_start = std::chrono::steady_clock::now();
+  }
+  ~ProfileScope() {
+    if (m_into) m_into[0] += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+  }
+  ProfileScope(const ProfileScope&) = delete;
+  ProfileScope& operator=(const ProfileScope&) = delete;
+
+ private:
+  double* m_into;
+  std::chrono::steady_clock::time_point m_start;
+};
+
 // Step counting tolerates the rounding of sums such as 0.3 * (1/60): a step that is due up to this much
 // early still runs in this frame.
 constexpr double kStepTolerance = 1e-9;
@@ -285,13 +303,19 @@ void Engine::runPhysicsSteps() {
       m_accumulator = 0.0;
       break;
     }
-    runPendingStarts();
     m_accumulator = std::max(0.0, m_accumulator - step);
     covered += step;
     ++m_stepsLastFrame;
-    m_time.beginStep(step);
-    dispatch(m_fixedList, Component::kNoFixedUpdate, "fixedUpdate", &Component::fixedUpdate);
-    m_physics->step(*this, step);
+    {
+      ProfileScope components(m_profiling, m_profile.componentSeconds);
+      runPendingStarts();
+      m_time.beginStep(step);
+      dispatch(m_fixedList, Component::kNoFixedUpdate, "fixedUpdate", &Component::fixedUpdate);
+    }
+    {
+      ProfileScope physics(m_profiling, m_profile.physicsSeconds);
+      m_physics->step(*this, step);
+    }
     m_time.endStep();
   }
 }
@@ -325,13 +349,21 @@ void Engine::runFrame(double unscaledDeltaTime) {
   ENGINE_ASSERT(!m_inFrame, "runFrame cannot be called from inside a frame");
   ENGINE_ASSERT(!m_shutDown, "runFrame after shutdown");
   m_inFrame = true;
+  ProfileScope whole(m_profiling, m_profile.frameSeconds);
+  m_profile.frames += m_profiling ? 1 : 0;
   m_time.beginFrame(unscaledDeltaTime);
-  runPendingStarts();
+  {
+    ProfileScope components(m_profiling, m_profile.componentSeconds);
+    runPendingStarts();
+  }
   runPhysicsSteps();
   for (auto& entry : m_services) entry.second->dispatchInput(*this);
-  runPendingStarts();
-  dispatch(m_updateList, Component::kNoUpdate, "update", &Component::update);
-  dispatch(m_lateList, Component::kNoLateUpdate, "lateUpdate", &Component::lateUpdate);
+  {
+    ProfileScope components(m_profiling, m_profile.componentSeconds);
+    runPendingStarts();
+    dispatch(m_updateList, Component::kNoUpdate, "update", &Component::update);
+    dispatch(m_lateList, Component::kNoLateUpdate, "lateUpdate", &Component::lateUpdate);
+  }
   freeDestroyed();
   m_prefs.commit();
   if (!m_pendingScene.empty()) {

@@ -38,6 +38,15 @@
 
 namespace engine {
 
+// Where frame time goes, measured only while profiling is on (benchmarks): inside the physics world's steps
+// (contact reports included), inside components' starts and per-step and per-frame hooks, and whole frames.
+struct FrameProfile {
+  double physicsSeconds = 0;
+  double componentSeconds = 0;
+  double frameSeconds = 0;
+  int64_t frames = 0;
+};
+
 class Engine {
  public:
   explicit Engine(uint64_t seed = 1);
@@ -102,6 +111,9 @@ class Engine {
 
   void runFrame(double unscaledDeltaTime);
   int physicsStepsLastFrame() const { return m_stepsLastFrame; }
+  void setProfiling(bool on) { m_profiling = on; }
+  const FrameProfile& profile() const { return m_profile; }
+  void resetProfile() { m_profile = FrameProfile{}; }
   // The window is minimised or hidden: no frame runs until resume; the store and the log are written now.
   void suspend();
   // Frees every object (onDestroy runs) and commits the store. Runs once; the destructor calls it.
@@ -173,6 +185,8 @@ class Engine {
   int m_stepsLastFrame = 0;
   bool m_inFrame = false;
   bool m_shutDown = false;
+  bool m_profiling = false;
+  FrameProfile m_profile;
 };
 
 template <class S>

@@ -91,8 +91,10 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
   t.road = engine::makeTemplate("RoadGate", [looks, span, gateHalfWidth](GameObject& root) {
     root.setTag("setARoad");
     root.setLayer(kTrackLayer);
+    // The gate's trigger reaches far above the corridor: a high flight passes over the gate, and a gate that
+    // is missed would leave the track with nothing to build the next one.
     auto& trigger = root.addComponent<engine::BoxCollider>();
-    trigger.setSize({span, span, 1.0f});
+    trigger.setSize({span + 4, 160, 2});
     trigger.setTrigger(true);
     const float h = gateHalfWidth;
     addPart(root, "PillarLeft", looks->cube, looks->pillar, {-h + 0.6f, 0, 0}, {1.2f, span, 1.2f});
@@ -148,11 +150,13 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
                 barrier("BarrierPost", {1.6f, 9, 1})};
 
   t.fan = engine::makeTemplate("Fan", [looks](GameObject& root) {
+    // The whole fan turns, so the cleanup behind the player, which removes what its collider sits on, takes
+    // all of it.
+    root.setTag("Obstacle");
     root.setLayer(kTrackLayer);
-    GameObject& blades = spinning(root.engine().createObject("Blades", &root), {0, 0, 70});
-    blades.setTag("Obstacle");
-    blades.addComponent<engine::BoxCollider>().setSize({13, 1.2f, 1});
-    addPart(blades, "Blade", looks->cube, looks->fan, {0, 0, 0}, {13, 1.2f, 1});
+    spinning(root, {0, 0, 70});
+    root.addComponent<engine::BoxCollider>().setSize({13, 1.2f, 1});
+    addPart(root, "Blade", looks->cube, looks->fan, {0, 0, 0}, {13, 1.2f, 1});
     addPart(root, "Hub", looks->cylinder, looks->barrierEdge, {0, 0, 0}, {2, 0.8f, 2}, {90, 0, 0});
   });
 

@@ -7,10 +7,14 @@
 #include "presentation/folowPlayer.hpp"
 #include "presentation/folowTheCube.hpp"
 #include "presentation/kindapParticleTranslate.hpp"
+#include "presentation/lookAtCamera.hpp"
+#include "presentation/panelFolowing.hpp"
 #include "presentation/rightPosing.hpp"
 #include "presentation/sameAsTheOther.hpp"
 #include "presentation/transSmooth.hpp"
 #include "presentation/upDown.hpp"
+#include "platform/camera.hpp"
+#include "run/autoDestroy.hpp"
 #include "support/headless_engine.hpp"
 #include "support/expect_near.hpp"
 
@@ -118,6 +122,36 @@ TEST_F(Followers, TheParticleCarrierDriftsBackwardsAlongItsOwnAxesEachFrame) {
   follower.addComponent<game::kindapParticleTranslate>();
   afterOneFrame();
   expectNear(afterOneFrame(), {-0.8f, 0, 0});
+}
+
+TEST_F(Followers, LookAtCameraAndAutoDestroyTurnTowardsTheMainCamera) {
+  target.setTag("MainCamera");
+  target.addComponent<engine::Camera>();
+  follower.addComponent<game::lookAtCamera>();
+  afterOneFrame();
+  expectNear(follower.transform().forward(), glm::normalize(Vec3(10, 20, 30)));
+
+  // autoDestroy turns its own object to the camera as it removes its target, after one second of game time.
+  engine::GameObject& effect = engine->createObject("Effect");
+  effect.transform().setPosition({10, 20, 60});
+  engine::GameObject& doomed = engine->createObject("Doomed");
+  effect.addComponent<game::autoDestroy>().destroyMe = doomed;
+  engine::Handle<engine::GameObject> alive(doomed);
+  engine->time().setTimeScale(0.5);
+  for (int i = 0; i < 99; ++i) engine->runFrame(0.02);  // 0.99 s of game time
+  ASSERT_TRUE(alive);
+  expectNear(effect.transform().forward(), {0, 0, 1});
+  engine->runFrame(0.02);
+  engine->runFrame(0.02);
+  EXPECT_FALSE(alive);
+  expectNear(effect.transform().forward(), {0, 0, -1});
+}
+
+TEST_F(Followers, APanelMirrorsAnotherPanelsScaleAndPosition) {
+  target.transform().setLocalScale({1.5f, 0.5f, 1});
+  follower.addComponent<game::panelFolowing>().panelToFolow = target;
+  expectNear(afterOneFrame(), {10, 20, 30});
+  expectNear(follower.transform().localScale(), {1.5f, 0.5f, 1});
 }
 
 TEST_F(Followers, AMissingTargetLeavesTheFollowerWhereItIs) {

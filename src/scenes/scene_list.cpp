@@ -1,6 +1,10 @@
 #include "scenes/scene_list.hpp"
 
+#include "menus/sceneChanger.hpp"
+#include "platform/action.hpp"
 #include "platform/engine.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "scenes/gallery.hpp"
 #include "scenes/run_scene.hpp"
 #include "scenes/ui_gallery.hpp"
@@ -15,10 +19,29 @@ void buildEmpty(engine::Engine& engine) {
   camera.transform().setPosition({0.0f, 1.0f, -10.0f});
 }
 
+// A button in a corner that loads another scene: the two galleries lead to each other.
+void addSceneButton(engine::Engine& engine, const char* name, const char* label, const char* scene, engine::Vec2 at,
+                    engine::Vec2 anchor) {
+  engine::GameObject& canvas = engine::ui::addCanvas(engine, std::string(name) + "Canvas", 10);
+  engine::ui::ButtonLook look;
+  look.fontSize = 18;
+  engine::ui::Button& button = engine::ui::addButton(canvas, engine::ui::ElementDef::at(name, at, {150, 40}, anchor),
+                                                     label, look);
+  auto& changer = button.gameObject().addComponent<game::sceneChanger>();
+  changer.sceneToName = scene;
+  button.onClick.add(engine::bindAction(changer, &game::sceneChanger::Go));
+}
+
+void buildGalleryWithLink(engine::Engine& engine) {
+  buildGallery(engine);
+  addSceneButton(engine, "WidgetsButton", "UI widgets", "uiGallery", {-100, 150}, {1, 0.5f});
+}
+
 // Every UI widget and an animated object, in front of a bare camera.
 void buildUiGallery(engine::Engine& engine) {
   buildEmpty(engine);
   addUiGallery(engine);
+  addSceneButton(engine, "GalleryButton", "3D gallery", "gallery", {-100, -30}, {1, 1});
 }
 }  // namespace
 
@@ -26,7 +49,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   // The run opens first until the menus exist: landscape, then portrait.
   registry.add("secondMode", [](engine::Engine& e) { buildRunScene(e, false, "secondMode"); });
   registry.add("thirdMode", [](engine::Engine& e) { buildRunScene(e, true, "thirdMode"); });
-  registry.add("gallery", buildGallery);
+  registry.add("gallery", buildGalleryWithLink);
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);
 }

@@ -11,7 +11,7 @@ using engine::makeMaterial;
 RunLooks::RunLooks()
     : ground(makeMaterial("Ground", {0.3f, 0.66f, 0.36f, 1})),
       roadStripe(makeMaterial("RoadStripe", {0.93f, 0.9f, 0.78f, 1})),
-      wall(makeMaterial("Wall", {0.5f, 0.7f, 1.0f, 0.16f})),
+      wall(makeMaterial("Wall", {0.55f, 0.78f, 1.0f, 0.24f})),
       skyFloor(makeMaterial("SkyFloor", {1.0f, 1.0f, 1.0f, 0.1f})),
       gate(makeMaterial("Gate", {0.95f, 0.96f, 1.0f, 1})),
       gateGlow(makeMaterial("GateGlow", {0.45f, 0.85f, 1.0f, 1})),

@@ -155,6 +155,12 @@ Rig buildRig(engine::Engine& engine, const RunLooks& looks, GameObject& player) 
   solid("RightWall", {kHalfWidth + 0.5f, 0, 0}, {1, 40, kRigLength}, looks.wall).setTag("hudood");
   rig.skyFloor = &solid("SkyFloor", {0, kSkyFloorY + 0.5f, 0}, {kHalfWidth * 2, 1, kRigLength}, looks.skyFloor);
   rig.skyFloor->setTag("tutorialWalls");
+  // Rails along the walls' edges make the border readable through the glass.
+  for (float side : {-1.0f, 1.0f}) {
+    for (float y : {kGroundY + 0.3f, kSkyFloorY}) {
+      addPart(corridor, "Rail", looks.cube, looks.gateGlow, {side * kHalfWidth, y, centre}, {0.35f, 0.35f, kRigLength});
+    }
+  }
   rig.closingMark = &engine.createObject("ClosingMark", &corridor);
   rig.closingMark->transform().setLocalPosition({0, kSkyFloorY - 2, 0});
   rig.cloudHeight = &engine.createObject("CloudHeight", &corridor);
@@ -197,14 +203,14 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   // Camera rig: trails the player every physics step and looks at it.
   GameObject& cameraRig = engine.createObject("CameraRig");
   cameraRig.setTag("MainCamera");
-  cameraRig.transform().setPosition({0, 4, -12});
+  cameraRig.transform().setPosition({0, 5.5f, -13});
   auto& camera = cameraRig.addComponent<engine::Camera>();
   camera.fieldOfView = 90;
   camera.backgroundColor = Color{0.56f, 0.74f, 0.95f, 1};
   camera.farClipPlane = 400;
   auto& follow = cameraRig.addComponent<game::transSmooth>();
   follow.player = player;
-  follow.offset = {0, 4, -12};
+  follow.offset = {0, 5.5f, -13};
   follow.smoothSpeed = 0.12f;
 
   // Barrier spots: x comes from one, y from another.

@@ -1,0 +1,60 @@
+#pragma once
+// The phones panel: the choice of the portrait run ("thirdMode") or the landscape run ("secondMode"), with a
+// pressed look for both buttons. At start it requests the panel's interstitial and turns the screen upright; a
+// play button's choice, one time in three, attaches the interstitial's handlers and shows it if it has loaded
+// before the run loads.
+
+#include <string>
+
+#include "assets/game_settings.hpp"
+#include "platform/ads.hpp"
+#include "platform/component.hpp"
+#include "platform/ui/graphic.hpp"
+#include "run/refs.hpp"
+
+namespace game {
+
+class phoneAnimScript : public engine::Component {
+ public:
+  ObjectRef thePhonesPanel;
+  bool isPlayButton = false;
+  ObjectRef portaitButton;
+  ObjectRef downPortaitButton;
+  ObjectRef upPortaitButton;
+  ObjectRef landscapeButton;
+  ObjectRef downlandscapeButton;
+  ObjectRef uplandscapeButton;
+
+  void start() override;
+  void showPanel();
+  void hidePanel();
+  void portaitButtonDownEffect();
+  void portaitButtonUpEffect();
+  void landscapeButtonDownEffect();
+  void landscapeButtonUpEffect();
+  void portaitMode();
+  void landscapeMode();
+  void ShowAd();
+
+  void HandleOnAdLoaded();
+  void HandleOnAdFailedToLoad(const std::string& message);
+  void HandleOnAdOpened();
+  void HandleOnAdClosed();
+  void HandleOnAdLeavingApplication();
+
+  // The last draw of a mode button (0, 1 or 2; 1 takes the ad path).
+  int lastDraw() const { return possibleToShowAd; }
+
+ private:
+  // On the ad draw: the handlers, and the ad itself when it is ready.
+  void adPath();
+
+  engine::Handle<engine::InterstitialAd> interstitial;
+  std::string adUnitId{assets::kPhonesInterstitialUnit};
+  int possibleToShowAd = 0;
+  std::string x;
+  Ref<engine::ui::Shadow> portaitShadow;
+  Ref<engine::ui::Shadow> landscapeShadow;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// The tutorial gate: a player who has seen the tutorial goes on to the menu at once; otherwise the tutorial
+// counts 15 s of game time (logging the time left every frame) or waits for Skip, then marks it seen,
+// requests an interstitial, shows it once loaded and opens the menu when it closes or fails to load.
+// Every start also switches music on and initialises the ad service.
+
+#include <string>
+
+#include "assets/game_settings.hpp"
+#include "platform/ads.hpp"
+#include "platform/component.hpp"
+
+namespace game {
+
+class tutorialTimer : public engine::Component {
+ public:
+  void start() override;
+  void update() override;
+  void Skip();
+
+  void HandleOnAdLoaded();
+  void HandleOnAdFailedToLoad(const std::string& message);
+  void HandleOnAdOpened();
+  void HandleOnAdClosed();
+  void HandleOnAdLeavingApplication();
+
+ private:
+  void ShowAd();
+
+  float timer = 15.0f;
+  bool startDoThing = true;
+  std::string App_Id{assets::kAdApplicationId};
+  std::string adUnitAd{assets::kTutorialInterstitialUnit};
+  engine::Handle<engine::InterstitialAd> interstitial;
+};
+
+}  // namespace game

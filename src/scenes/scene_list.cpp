@@ -7,6 +7,8 @@
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/gallery.hpp"
 #include "scenes/run_scene.hpp"
+#include "scenes/start_menu_scene.hpp"
+#include "scenes/tutorial_scene.hpp"
 #include "scenes/ui_gallery.hpp"
 
 namespace scenes {
@@ -46,7 +48,9 @@ void buildUiGallery(engine::Engine& engine) {
 }  // namespace
 
 void registerScenes(engine::SceneRegistry& registry) {
-  // The run opens first until the menus exist: landscape, then portrait.
+  // The game opens the tutorial, which goes on to the menu.
+  registry.add("tutorial", buildTutorialScene);
+  registry.add("startMenu", buildStartMenuScene);
   registry.add("secondMode", [](engine::Engine& e) { buildRunScene(e, false, "secondMode"); });
   registry.add("thirdMode", [](engine::Engine& e) { buildRunScene(e, true, "thirdMode"); });
   registry.add("gallery", buildGalleryWithLink);

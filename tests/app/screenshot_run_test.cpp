@@ -27,7 +27,9 @@ TEST(Windowed, TheScreenshotCommandAndOptionWriteTheFrameDrawn) {
   testing_support::TempDir dir;
   std::ofstream(dir.file("shots.script")) << "scene gallery\nframes 10\nscreenshot \"" << dir.file("a b/first.png")
                                           << "\"\nscene empty\nframes 2\n";
-  const int status = runGame("--seed 1 --data-dir " + dir.file("data") + " --script " + dir.file("shots.script") +
+  // From the empty scene: the first scene, the tutorial, would turn the window upright.
+  const int status = runGame("--scene empty --seed 1 --data-dir " + dir.file("data") + " --script " +
+                                 dir.file("shots.script") +
                                  " --screenshot " + dir.file("last.png"),
                              dir.file("err.txt"));
   ASSERT_EQ(status, 0) << read(dir.file("err.txt"));

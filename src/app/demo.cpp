@@ -26,9 +26,24 @@ std::string quote(const std::string& text) {
 
 Script demoScript(const std::string& folder) {
   auto shot = [&](const char* name) { return quote((std::filesystem::path(folder) / name).string()); };
-  // A landscape run: fly up, steer, then into the border walls until the health bar is empty.
-  std::string text = "scene secondMode\n"
+  // The tutorial (the first scene), skipped; its test ad; the menu and its phones panel; then a landscape run:
+  // fly up, steer, then into the border walls until the health bar is empty.
+  std::string text = "seconds 2\n"
+                     "screenshot " + shot("demo-tutorial.png") + "\n"
+                     "press SkipButton\n"
+                     "seconds 1\n"
+                     "screenshot " + shot("demo-test-ad.png") + "\n"
                      "seconds 2\n"
+                     "expect scene startMenu\n"
+                     "seconds 1\n"
+                     "screenshot " + shot("demo-menu.png") + "\n"
+                     "press PlayButton\n"
+                     "frames 10\n"
+                     "press LandscapeButton\n"
+                     "frames 1\n"
+                     "expect scene secondMode\n"
+                     // One start in three the phones panel's test ad covers the first 2 s of the run.
+                     "seconds 3\n"
                      "screenshot " + shot("demo-run-start.png") + "\n"
                      "down FlyButton\n"
                      "seconds 1.2\n"
@@ -59,6 +74,7 @@ void narrateDemo(ScriptDriver& driver, std::ostream& out) {
       return inner(command, d);
     });
   };
+  narrate("press", [](const ScriptCommand& c) { return "pressing " + c.words[0]; });
   narrate("down", [](const ScriptCommand& c) { return "holding " + c.words[0]; });
   narrate("up", [](const ScriptCommand& c) { return "letting go of " + c.words[0]; });
   narrate("tilt", [](const ScriptCommand& c) {
@@ -69,6 +85,7 @@ void narrateDemo(ScriptDriver& driver, std::ostream& out) {
   narrate("expect active", [](const ScriptCommand& c) {
     return "checking that " + c.words[0] + (c.flag ? " shows" : " is hidden");
   });
+  narrate("expect scene", [](const ScriptCommand& c) { return "checking that the scene is \"" + c.words[0] + "\""; });
   driver.addHandler("scene", [&out](const ScriptCommand& command, ScriptDriver& d) {
     out << "demo: opening the scene \"" << command.words[0] << "\"" << std::endl;
     d.engine().loadScene(command.words[0]);

@@ -3,6 +3,7 @@
 #include "menus/sceneChanger.hpp"
 #include "platform/action.hpp"
 #include "platform/engine.hpp"
+#include "platform/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/gallery.hpp"
@@ -34,13 +35,20 @@ void addSceneButton(engine::Engine& engine, const char* name, const char* label,
   button.onClick.add(engine::bindAction(changer, &game::sceneChanger::Go));
 }
 
+// The galleries are laid out sideways, whichever way the scene before them turned the screen.
+void turnSideways(engine::Engine& engine) {
+  if (auto* screen = engine.findService<engine::Screen>()) screen->setOrientation(engine::Orientation::LandscapeLeft);
+}
+
 void buildGalleryWithLink(engine::Engine& engine) {
+  turnSideways(engine);
   buildGallery(engine);
   addSceneButton(engine, "WidgetsButton", "UI widgets", "uiGallery", {-100, 150}, {1, 0.5f});
 }
 
 // Every UI widget and an animated object, in front of a bare camera.
 void buildUiGallery(engine::Engine& engine) {
+  turnSideways(engine);
   buildEmpty(engine);
   addUiGallery(engine);
   addSceneButton(engine, "GalleryButton", "3D gallery", "gallery", {-100, -30}, {1, 1});

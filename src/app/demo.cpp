@@ -40,10 +40,10 @@ Script demoScript(const std::string& folder) {
                      "press PlayButton\n"
                      "frames 10\n"
                      "press LandscapeButton\n"
-                     "frames 1\n"
+                     // One start in three the phones panel's test ad plays first, over the menu.
+                     "seconds 2.5\n"
                      "expect scene secondMode\n"
-                     // One start in three the phones panel's test ad covers the first 2 s of the run.
-                     "seconds 3\n"
+                     "seconds 2\n"
                      "screenshot " + shot("demo-run-start.png") + "\n"
                      "down FlyButton\n"
                      "seconds 1.2\n"

@@ -52,27 +52,33 @@ void phoneAnimScript::landscapeButtonUpEffect() {
   pressedLook(landscapeShadow, true, landscapeButton, uplandscapeButton);
 }
 
-void phoneAnimScript::portaitMode() {
+void phoneAnimScript::portaitMode() { choose("thirdMode"); }
+
+void phoneAnimScript::landscapeMode() { choose("secondMode"); }
+
+void phoneAnimScript::choose(const char* scene) {
   if (isPlayButton) {
     possibleToShowAd = random().range(0, 3);
-    if (possibleToShowAd == 1) adPath();
+    if (possibleToShowAd == 1) {
+      ShowAd();
+      if (interstitial && interstitial->isLoaded()) {
+        // Attached after ShowAd's handlers, so the chosen run wins over the landscape run they load.
+        m_chosenScene = scene;
+        interstitial->onAdClosed.add(engine::bindAdHandler(*this, &phoneAnimScript::adFinished));
+        interstitial->onAdFailedToShow.add(engine::bindAdHandler(*this, &phoneAnimScript::adNotShown));
+        interstitial->show();
+        return;
+      }
+    }
   }
-  engine().loadScene("thirdMode");
+  engine().loadScene(scene);
 }
 
-void phoneAnimScript::landscapeMode() {
-  if (isPlayButton) {
-    possibleToShowAd = random().range(0, 3);
-    if (possibleToShowAd == 1) adPath();
-  }
-  engine().loadScene("secondMode");
+void phoneAnimScript::adFinished() {
+  if (!m_chosenScene.empty()) engine().loadScene(m_chosenScene);
 }
 
-void phoneAnimScript::adPath() {
-  ShowAd();
-  // The ad covers the start of the run; its handlers go with this scene.
-  if (interstitial && interstitial->isLoaded()) interstitial->show();
-}
+void phoneAnimScript::adNotShown(const std::string&) { adFinished(); }
 
 void phoneAnimScript::ShowAd() {
   if (!interstitial) return;

@@ -1,8 +1,9 @@
 #pragma once
 // The phones panel: the choice of the portrait run ("thirdMode") or the landscape run ("secondMode"), with a
 // pressed look for both buttons. At start it requests the panel's interstitial and turns the screen upright; a
-// play button's choice, one time in three, attaches the interstitial's handlers and shows it if it has loaded
-// before the run loads.
+// play button's choice, one time in three, attaches the interstitial's handlers and, if the ad has loaded,
+// shows it over the menu and loads the chosen run once it closes (or fails to show); otherwise the run loads
+// at once.
 
 #include <string>
 
@@ -46,8 +47,11 @@ class phoneAnimScript : public engine::Component {
   int lastDraw() const { return possibleToShowAd; }
 
  private:
-  // On the ad draw: the handlers, and the ad itself when it is ready.
-  void adPath();
+  // Loads `scene`, after the interstitial on the ad draw when it is ready.
+  void choose(const char* scene);
+  // The chosen run, once the ad has closed or could not show: the run never plays unseen behind it.
+  void adFinished();
+  void adNotShown(const std::string& message);
 
   engine::Handle<engine::InterstitialAd> interstitial;
   std::string adUnitId{assets::kPhonesInterstitialUnit};
@@ -55,6 +59,7 @@ class phoneAnimScript : public engine::Component {
   std::string x;
   Ref<engine::ui::Shadow> portaitShadow;
   Ref<engine::ui::Shadow> landscapeShadow;
+  std::string m_chosenScene;
 };
 
 }  // namespace game

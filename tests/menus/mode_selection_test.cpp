@@ -79,12 +79,28 @@ TEST_F(Phones, EachButtonLoadsItsRunAndTheAdDrawShowsTheInterstitialFirst) {
     }
     EXPECT_EQ(ads().fullScreenAdShowing(), c.adShown);
     frames(1);
+    if (c.adShown) {
+      // The ad plays over the menu; the run loads when it closes, so none of it plays unseen.
+      EXPECT_EQ(engine->sceneName(), "here");
+      skipLog();
+      seconds(2);
+      EXPECT_NE(newLines().find("HandleAdClosed event received"), std::string::npos);
+    }
     EXPECT_EQ(engine->sceneName(), c.scene);
-    // The handlers went with the menu: the ad's close loads nothing more.
     seconds(6);
     EXPECT_EQ(engine->sceneName(), c.scene);
     EXPECT_FALSE(ads().fullScreenAdShowing());
   }
+}
+
+TEST_F(Phones, AnAdThatCannotShowStillLeadsToTheChosenRun) {
+  ads().setViewRule("*", {engine::AdService::ViewPlan::Action::Fail, 2.0, "Renderer lost"});
+  game::phoneAnimScript& phones = panel(true);
+  seconds(0.6);
+  engine->random().reseed(seedDrawing(3, 1));
+  phones.portaitMode();
+  frames(2);
+  EXPECT_EQ(engine->sceneName(), "thirdMode");
 }
 
 TEST_F(Phones, AtStartTheScreenTurnsUprightAndTheInterstitialLoadsWithoutHandlers) {

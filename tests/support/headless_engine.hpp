@@ -9,6 +9,7 @@
 #include "assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "platform/audio.hpp"
+#include "platform/scripted_ads.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
 #include "platform/render.hpp"
@@ -25,6 +26,7 @@ inline std::unique_ptr<engine::Engine> makeHeadlessEngine(uint64_t seed = 1) {
   app::installUiServices(*engine);
   engine->install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
   engine->install(std::make_unique<assets::SpriteLibrary>());
+  engine->install<engine::AdService>(std::make_unique<engine::ScriptedAds>(&engine->log(), seed));
   return engine;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/ads.hpp"
 #include "platform/engine.hpp"
+#include "platform/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
@@ -237,6 +239,7 @@ void UiSystem::pointerMove(int pointer, Vec2 screen) {
 void UiSystem::pointerUp(int pointer, Vec2 screen, bool cancelled) {
   auto it = m_presses.find(pointer);
   if (it == m_presses.end()) return;
+  cancelled = cancelled || adCovers(screen);  // let go over an ad: no click on what lies beneath
   const Press press = it->second;
   m_presses.erase(it);
   if (press.dragging) {
@@ -276,7 +279,7 @@ Button* UiSystem::shortcutButton(Key key) {
 void UiSystem::keyEvent(const KeyEvent& event) {
   const int pointer = kKeyPointer + static_cast<int>(event.key);
   if (event.down) {
-    if (m_presses.count(pointer)) return;
+    if (m_presses.count(pointer) || adOnScreen()) return;
     Button* button = shortcutButton(event.key);
     if (!button) return;
     Press press;
@@ -289,12 +292,12 @@ void UiSystem::keyEvent(const KeyEvent& event) {
   if (it == m_presses.end()) return;
   const Handle<Selectable> control = it->second.control;
   m_presses.erase(it);
-  if (control) control->endPress(Vec2(0.0f), true);
+  if (control) control->endPress(Vec2(0.0f), !adOnScreen());
 }
 
 void UiSystem::updateHover(const Input* input) {
   Selectable* hovered = nullptr;
-  if (input && input->hoverPosition()) {
+  if (input && input->hoverPosition() && !adCovers(*input->hoverPosition())) {
     if (GameObject* hit = hitTest(*input->hoverPosition())) {
       for (GameObject* object = hit; object && !hovered; object = object->parent()) {
         hovered = liveComponent<Selectable>(*object);
@@ -312,6 +315,10 @@ void UiSystem::dispatchInput(Engine& engine) {
   // Elements must be in place for the updates that follow (the orientation may have changed in a start):
   // a press walks the canvases anyway, otherwise the layout is refreshed at the end of this step.
   m_walked = false;
+  m_ads = engine.findService<AdService>();
+  if (const auto* screen = engine.findService<Screen>()) {
+    m_screenSize = Vec2(static_cast<float>(screen->width()), static_cast<float>(screen->height()));
+  }
   std::vector<ScriptEvent> scripted;
   std::vector<ScriptEvent> later;
   for (ScriptEvent& event : m_scriptEvents) {
@@ -328,7 +335,7 @@ void UiSystem::dispatchInput(Engine& engine) {
     const Handle<Button> handle(*button);
     auto held = std::find(m_scriptHeld.begin(), m_scriptHeld.end(), handle);
     if (event.down) {
-      if (held != m_scriptHeld.end() || !button->isInteractable()) continue;
+      if (held != m_scriptHeld.end() || !button->isInteractable() || adOnScreen()) continue;
       m_scriptHeld.push_back(handle);
       button->beginPress(button->getComponent<RectTransform>()
                              ? button->getComponent<RectTransform>()->screenBox().centre
@@ -342,14 +349,19 @@ void UiSystem::dispatchInput(Engine& engine) {
   const Input* input = engine.findService<Input>();
   if (input) dispatchDeviceInput(*input);
   if (!m_walked) refreshLayout();
+  m_ads = nullptr;
 }
+
+bool UiSystem::adOnScreen() const { return m_ads && m_ads->fullScreenAdShowing(); }
+
+bool UiSystem::adCovers(Vec2 screen) const { return m_ads && m_ads->coversPoint(screen, m_screenSize); }
 
 void UiSystem::dispatchDeviceInput(const Input& input) {
   for (const KeyEvent& event : input.keyEvents()) keyEvent(event);
   for (const PointerEvent& event : input.pointerEvents()) {
     switch (event.kind) {
       case PointerEvent::Kind::Down:
-        pointerDown(event.pointer, event.position);
+        if (!adCovers(event.position)) pointerDown(event.pointer, event.position);
         break;
       case PointerEvent::Kind::Move:
         pointerMove(event.pointer, event.position);

@@ -7,6 +7,9 @@
 // held from the first pointer down to the last one up, and the release reaches it wherever the pointer is; a
 // click needs the release over the control. Fingers press independently (fly with one, turbo with another).
 // The same UI service serves windowed and headless runs; only the Draw2D behind it differs (none headless).
+//
+// Ads come first: while a full-screen ad is on screen no press, script press or shortcut key reaches a
+// control, and a control held when it opened is let go without a click; a banner takes the presses on its strip.
 
 #include <map>
 #include <optional>
@@ -21,6 +24,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 namespace engine {
+class AdService;
 class Engine;
 class GameObject;
 }  // namespace engine
@@ -125,6 +129,9 @@ class UiSystem final : public Service, public OverlayDrawer {
   void updateHover(const Input* input);
   void dispatchDeviceInput(const Input& input);
   Button* shortcutButton(Key key);
+  // What the ad service covers now (known during dispatchInput only).
+  bool adOnScreen() const;
+  bool adCovers(Vec2 screen) const;
 
   std::vector<Handle<Canvas>> m_canvases;
   std::map<int, Press> m_presses;
@@ -136,6 +143,8 @@ class UiSystem final : public Service, public OverlayDrawer {
   std::vector<DeferredTint> m_deferredTints;
   SpriteRef m_panelSprite;
   SpriteRef m_knobSprite;
+  const AdService* m_ads = nullptr;
+  Vec2 m_screenSize{0.0f};
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "backends/adsim/ad_plan.hpp"
+
 namespace app {
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -18,6 +20,13 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
       "  featherline --headless --script run.script   drive the game with an automation script\n"
       "  featherline --data-dir /tmp/fl               keep saves and the log in /tmp/fl\n"
       "  featherline --frames 120 --screenshot a.png  two seconds in a window, then a picture of the last frame\n"
+      "  featherline --ads \"*:fill=0.7;featherline/rewarded/continue:fail=No fill\"\n"
+      "                                               ads that fill 7 times in 10, and no continue offer ad\n"
+      "Ad plan (--ads): UNIT:KEY=VALUE,...;UNIT:... for an ad unit or * (every unit); a unit's own settings\n"
+      "win over *. fill=F share of loads that fill, 0 to 1 (1); delay=S seconds to load (0.5); fail=MSG the\n"
+      "failure message (alone: every load fails); view=watch|close|fail what the viewer does with a shown ad\n"
+      "(watch); watch=S seconds an ad plays (2); showfail=MSG the message of a failed show (alone: every show\n"
+      "fails). Messages run to the next , or ;.\n"
       "Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws offscreen and, unless --script or\n"
       "--frames says what to run, plays a short built-in demo whose screenshots land in the data folder.");
   cli.add_option("--scene", options.scene, "Scene to open, e.g. --scene startMenu (default: the first scene)");
@@ -32,6 +41,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
   cli.add_option("--script", options.script, "Automation script to run, e.g. --script tests/scripts/score.script");
   cli.add_option("--screenshot", options.screenshot,
                  "Write a PNG of the last frame drawn when the run ends, e.g. --screenshot /tmp/last.png");
+  cli.add_option("--ads", options.ads,
+                 "What the test ads do, per ad unit (see below), e.g. --ads \"*:fill=0.5,delay=1\" (default: every "
+                 "ad loads in 0.5 s and is watched for 2 s)")
+      ->type_name("PLAN")
+      ->check([](const std::string& plan) {
+        std::string error;
+        return engine::parseAdPlan(plan, error) ? std::string() : error;
+      });
   cli.add_flag("--log", options.log, "Echo the debug log to standard error");
   try {
     cli.parse(argc, argv);

@@ -17,6 +17,7 @@ struct Options {
   int64_t frames = 0;               // 0: no limit
   std::string script;
   std::string screenshot;           // PNG of the last frame drawn, written when the run ends
+  std::string ads;                  // the ad emulator's plan (backends/adsim/ad_plan.hpp); empty: the defaults
   bool log = false;
 };
 

@@ -1,5 +1,6 @@
 #include "app/services.hpp"
 
+#include "app/ad_services.hpp"
 #include "app/options.hpp"
 #include "app/screenshot.hpp"
 #include "app/script_driver.hpp"
@@ -16,13 +17,14 @@
 
 namespace app {
 
-void installHeadlessServices(engine::Engine& engine, const Options&) {
+void installHeadlessServices(engine::Engine& engine, const Options& options) {
   // Real physics in every run: headless runs play the same game as windowed ones.
   engine.setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
   engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
   engine.install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
   engine.install(std::make_unique<assets::SpriteLibrary>());
   installUiServices(engine);
+  installAdServices(engine, options.ads);
 }
 
 bool installWindowServices(engine::Engine& engine, const Options& options, engine::SdlWindow& window,
@@ -40,12 +42,14 @@ bool installWindowServices(engine::Engine& engine, const Options& options, engin
   installDesktopUiServices(engine);
   // The canvas draws over the 3D scene, and the window's events reach the input service before each frame.
   installed.addOverlay(engine.service<engine::ui::UiSystem>());
+  addAdOverlay(engine, installed);
   window.addListener(engine.service<engine::SdlInput>());
   return true;
 }
 
 void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver) {
   registerUiCommands(engine, driver);
+  registerAdCommands(engine, driver);
   if (auto* renderer = engine.findService<engine::Renderer>(); renderer && renderer->draws()) {
     driver.addHandler("screenshot", [renderer](const ScriptCommand& command, ScriptDriver&) {
       std::string error;

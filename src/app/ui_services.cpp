@@ -10,6 +10,7 @@
 #include "backends/mixer/mixer_audio.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/sdl_url_opener.hpp"
+#include "platform/ads.hpp"
 #include "platform/audio.hpp"
 #include "platform/engine.hpp"
 #include "platform/input.hpp"
@@ -54,6 +55,12 @@ engine::ui::Button* buttonOf(const ScriptCommand& c, ScriptDriver& d, CommandRes
 
 // A press needs a button that a player could press now.
 bool pressable(const ScriptCommand& c, engine::ui::Button& button, CommandResult& result) {
+  const auto* ads = button.gameObject().engine().findService<engine::AdService>();
+  if (ads && ads->fullScreenAdShowing()) {
+    result = R::failed("expected " + quoted(c.words[0]) + " to be pressable, got covered by a full-screen ad (" +
+                       ads->showingAd()->adUnitId() + ")");
+    return false;
+  }
   if (button.isInteractable()) return true;
   const char* state = !button.gameObject().activeInHierarchy() ? "inactive"
                       : !button.enabled()                      ? "a disabled Button"

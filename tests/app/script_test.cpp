@@ -187,7 +187,8 @@ TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
     std::string message;
   };
   const Case cases[] = {
-      {"frames 1\nads * view watch\n", ":2: ads view needs the ad service, which this run does not have"},
+      {"frames 1\nscreenshot a.png\n",
+       ":2: screenshot needs a window (screenshots are taken in windowed runs only), which this run does not have"},
       {"frames 1\npress FlyButton\n", ":2: no object \"FlyButton\" in scene \"empty\""},
       {"scene nowhere\n", ":1: unknown scene \"nowhere\" (registered: " + registeredScenes() + ")"},
       {"frames 1\nexpect active Ghost true\n", ":2: no object \"Ghost\" in scene \"empty\""},

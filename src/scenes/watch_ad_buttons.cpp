@@ -38,7 +38,7 @@ engine::ui::Button& rewardButton(GameObject& row, const char* name, float x, con
   GameObject& object = button.gameObject();
   engine::ui::addImage(object, ElementDef::at("AdMark", {24, 0}, {26, 26}, {0, 0.5f}), kWhite, sprite(engine, "play"))
       .raycastTarget = false;
-  auto& label = engine::ui::addText(object, ElementDef::at("Label", {6, 0}, {80, 48}), amount, 28, kWhite);
+  auto& label = engine::ui::addText(object, ElementDef::at("Label", {-4, 0}, {84, 48}), amount, 28, kWhite);
   label.bold = true;
   engine::ui::addImage(object, ElementDef::at("Icon", {-28, 0}, {34, 34}, {1, 0.5f}), kWhite, sprite(engine, icon))
       .raycastTarget = false;

@@ -98,7 +98,7 @@ TEST_F(ContinueOffer, CountsFiveSecondsOfGameTimeAndOneMoreAtZeroThenGivesWay) {
       {1, 20, "5", true},   {1, 80, "3", true},    {1, 190, "0", true},  // 0.17 s left
       {1, 40, "0", true},                                                 // -0.5 s: the last second at "0"
       {0.5, 50, "0", true},                                               // a slowed game slows the offer
-      {1, 10, "0", false},
+      {1, 10, "", false},
   };
   engine::Handle<engine::GameObject> offerHandle(offerObject);
   int frame = 0;
@@ -106,8 +106,10 @@ TEST_F(ContinueOffer, CountsFiveSecondsOfGameTimeAndOneMoreAtZeroThenGivesWay) {
     engine->time().setTimeScale(step.timeScale);
     frames(step.frames);
     frame += step.frames;
-    EXPECT_EQ(label->text, step.label) << "frame " << frame;
     EXPECT_EQ(static_cast<bool>(offerHandle), step.offerLeft) << "frame " << frame;
+    if (offerHandle) {
+      EXPECT_EQ(label->text, step.label) << "frame " << frame;  // the label goes with the offer
+    }
     EXPECT_EQ(endMenu->activeSelf(), !step.offerLeft) << "frame " << frame;
   }
   EXPECT_TRUE(adLines().empty());

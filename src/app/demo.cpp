@@ -56,7 +56,7 @@ Script demoScript(const std::string& folder) {
   }
   text += "tilt 0\n"
           "seconds 1\n"
-          "expect active LosingPanel true\n"
+          "expect active ContinueOffer true\n"
           "screenshot " + shot("demo-run-lost.png") + "\n";
   std::string error;
   std::optional<Script> script = parseScript(text, "built-in demo", error);

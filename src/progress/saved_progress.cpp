@@ -85,4 +85,16 @@ void SavedProgress::creditTalliesToBalances() {
   setMoneyCost(saturatingAdd(moneyBalance, moneyTally));
 }
 
+void SavedProgress::addToCoinsCost(int32_t amount) { setCoinsCost(saturatingAdd(coinsCost(), amount)); }
+void SavedProgress::addToMoneyCost(int32_t amount) { setMoneyCost(saturatingAdd(moneyCost(), amount)); }
+
+void SavedProgress::doubleRunReward() {
+  setMoneyInSingleGame(saturatingAdd(moneyInSingleGame(), moneyInSingleGame()));
+  setCoinsInSingleGame(saturatingAdd(coinsInSingleGame(), coinsInSingleGame()));
+  // The coin balance is computed before the money is credited and written after it.
+  const int32_t coins = saturatingAdd(coinsCost(), coinsInSingleGame() / 2);
+  setMoneyCost(saturatingAdd(moneyCost(), moneyInSingleGame() / 2));
+  setCoinsCost(coins);
+}
+
 }  // namespace progress

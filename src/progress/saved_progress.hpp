@@ -55,6 +55,15 @@ class SavedProgress {
   // limits instead of wrapping.
   void creditTalliesToBalances();
 
+  // The reward of a watched ad: adds `amount` to "Coins Cost" or to "Money Cost" (saturating).
+  void addToCoinsCost(int32_t amount);
+  void addToMoneyCost(int32_t amount);
+
+  // The double-reward offer, in this order: both tallies doubled (money first), then "Money Cost" += the
+  // doubled money tally / 2, then "Coins Cost" += the doubled coin tally / 2 (halving truncates toward zero).
+  // After a loss that credited the run, the balances hold its gains twice and the tallies show them doubled.
+  void doubleRunReward();
+
   // a + b, held within the 32-bit range.
   static int32_t saturatingAdd(int32_t a, int32_t b);
 

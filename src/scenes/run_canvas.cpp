@@ -55,6 +55,24 @@ engine::ui::Text& tally(GameObject& card, const char* name, const char* iconName
   return text;
 }
 
+// A button that plays an ad: a play mark on its left.
+engine::ui::Button& adButton(GameObject& parent, const ElementDef& def, const std::string& label,
+                             const engine::ui::ButtonLook& buttonLook) {
+  engine::ui::Button& button = engine::ui::addButton(parent, def, label, buttonLook);
+  auto& mark = engine::ui::addImage(button.gameObject(), ElementDef::at("AdMark", {28, 0}, {30, 30}, {0, 0.5f}),
+                                    kWhite, sprite(parent.engine(), "play"));
+  mark.raycastTarget = false;
+  return button;
+}
+
+// A line that says an ad could not be had; hidden until an ad fails.
+GameObject& notice(GameObject& card, const char* name, float y) {
+  auto& text = engine::ui::addText(card, ElementDef::at(name, {0, y}, {340, 28}), "No ad is ready right now", 19,
+                                   Color{1.0f, 0.55f, 0.5f, 1});
+  text.gameObject().setActive(false);
+  return text.gameObject();
+}
+
 }  // namespace
 
 RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
@@ -121,21 +139,43 @@ RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
                                         look({0.3f, 0.38f, 0.6f, 1}, 28));
   ui.pauseMenu->setActive(false);
 
-  // Losing panel.
-  ui.losingPanel = &darkPanel(canvas, "LosingPanel", {380, 420}, "Run over", panelSprite);
+  // Losing panel: what the run brought in, the offer to double it, restart and home. The continue offer
+  // (below) stands in front of it first and gives way to it when declined or run out.
+  ui.losingPanel = &darkPanel(canvas, "LosingPanel", {380, 480}, "Run over", panelSprite);
   GameObject& card = ui.losingPanel->transform().child(0)->gameObject();
-  engine::ui::addText(card, ElementDef::at("ScoreTitle", {0, 118}, {300, 30}), "SCORE", 22,
+  engine::ui::addText(card, ElementDef::at("ScoreTitle", {0, 150}, {300, 30}), "SCORE", 22,
                       Color{0.7f, 0.78f, 0.95f, 1});
-  auto& endScore = engine::ui::addText(card, ElementDef::at("EndScore", {0, 80}, {300, 56}), "0", 48, kWhite);
+  auto& endScore = engine::ui::addText(card, ElementDef::at("EndScore", {0, 112}, {300, 56}), "0", 48, kWhite);
   endScore.bold = true;
   ui.endScore = &endScore;
-  ui.endCoins = &tally(card, "EndCoins", "coin", 24, kGold);
-  ui.endMoney = &tally(card, "EndMoney", "gem", -26, Color{0.45f, 1.0f, 0.6f, 1});
-  ui.restart = &engine::ui::addButton(card, ElementDef::at("Restart", {-82, -130}, {150, 64}), "Restart",
+  ui.endCoins = &tally(card, "EndCoins", "coin", 56, kGold);
+  ui.endMoney = &tally(card, "EndMoney", "gem", 6, Color{0.45f, 1.0f, 0.6f, 1});
+  ui.doubleReward = &adButton(card, ElementDef::at("DoubleReward", {0, -62}, {300, 60}), "Double your reward",
+                              look({0.95f, 0.62f, 0.12f, 1}, 24));
+  // The notice sits on the offer, so that both go once the ad has paid.
+  ui.doubleRewardFailed = &notice(ui.doubleReward->gameObject(), "DoubleRewardFailed", -44);
+  ui.restart = &engine::ui::addButton(card, ElementDef::at("Restart", {-82, -170}, {150, 64}), "Restart",
                                       look({0.2f, 0.7f, 0.4f, 1}, 26));
-  ui.losingHome = &engine::ui::addButton(card, ElementDef::at("Home", {82, -130}, {150, 64}), "Home",
+  ui.losingHome = &engine::ui::addButton(card, ElementDef::at("Home", {82, -170}, {150, 64}), "Home",
                                          look({0.3f, 0.38f, 0.6f, 1}, 26));
   ui.losingPanel->setActive(false);
+
+  // The continue offer, shown when the run is lost: a countdown, an ad to keep flying, or no thanks.
+  ui.continueOffer = &darkPanel(canvas, "ContinueOffer", {380, 400}, "Keep flying?", panelSprite);
+  GameObject& offer = ui.continueOffer->transform().child(0)->gameObject();
+  engine::ui::addImage(offer, ElementDef::at("Dial", {0, 62}, {112, 112}), kGold, sprite(engine, "ring"))
+      .raycastTarget = false;
+  auto& countdown = engine::ui::addText(offer, ElementDef::at("Countdown", {0, 62}, {112, 90}), "5", 60, kGold);
+  countdown.bold = true;
+  ui.continueTimer = &countdown;
+  engine::ui::addText(offer, ElementDef::at("Caption", {0, -14}, {340, 30}), "Watch an ad to continue this run", 20,
+                      Color{0.78f, 0.84f, 0.98f, 1});
+  ui.continueFailed = &notice(offer, "ContinueFailed", -44);
+  ui.watchToContinue = &adButton(offer, ElementDef::at("WatchToContinue", {0, -98}, {300, 64}), "Watch ad",
+                                 look({0.2f, 0.7f, 0.4f, 1}, 28));
+  ui.noThanks = &engine::ui::addButton(offer, ElementDef::at("NoThanks", {0, -160}, {200, 44}), "No thanks",
+                                       look({0.3f, 0.34f, 0.48f, 1}, 20));
+  ui.continueOffer->setActive(false);
 
   // The ready countdown after a continue: 3, 2, 1, then game time runs again (the scene adds the event).
   GameObject& ready = engine::ui::addElement(canvas, ElementDef::fill("ReadyCountdown")).gameObject();

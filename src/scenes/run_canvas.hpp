@@ -1,6 +1,7 @@
 #pragma once
-// The canvas of a run: score, health bar, the fly, turbo and pause buttons, the pause menu, the losing panel,
-// the ready countdown and the time-stop overlay. Components are wired to it by the run scene.
+// The canvas of a run: score, health bar, the fly, turbo and pause buttons, the pause menu, the losing panel
+// with its double-reward offer, the continue offer, the ready countdown and the time-stop overlay. Components
+// are wired to it by the run scene.
 
 #include "platform/animator.hpp"
 #include "platform/game_object.hpp"
@@ -28,6 +29,13 @@ struct RunCanvas {
   engine::ui::Text* endMoney = nullptr;
   engine::ui::Button* restart = nullptr;
   engine::ui::Button* losingHome = nullptr;
+  engine::ui::Button* doubleReward = nullptr;       // the double-reward offer
+  engine::GameObject* doubleRewardFailed = nullptr;  // its notice when no ad loads
+  engine::GameObject* continueOffer = nullptr;      // shown first when the run is lost
+  engine::ui::Text* continueTimer = nullptr;
+  engine::ui::Button* watchToContinue = nullptr;
+  engine::ui::Button* noThanks = nullptr;
+  engine::GameObject* continueFailed = nullptr;     // its notice when no ad loads or shows
   engine::GameObject* readyCountdown = nullptr;  // shown after a continue; its animation ends the freeze
   engine::Animator* readyAnimator = nullptr;
   engine::Animator* spaceAnim = nullptr;         // the time-stop overlay

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ads/ShowAdToDoubleYourReward.hpp"
+#include "ads/keepPlayingScript.hpp"
 #include "assets/sound_bank.hpp"
 #include "platform/action.hpp"
 #include "platform/animation_clip.hpp"
@@ -319,10 +321,11 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   health.moneyParticle = templates.moneyBurst;
   health.hpParticle = templates.hpBurst;
 
-  // End of the run, pause and the buttons of both panels.
+  // End of the run, pause and the buttons of both panels. A loss shows the continue offer first; it gives way
+  // to the losing panel when declined or run out. A continue hides it again, so a second loss shows it anew.
   GameObject& runUi = engine.createObject("RunControl");
   auto& lose = runUi.addComponent<game::losing>();
-  lose.losingPanel = *ui.losingPanel;
+  lose.losingPanel = *ui.continueOffer;
   lose.unAcitveMe = {track, *ui.controls};
   lose.ps = trail;
   lose.rb = *player.getComponent<engine::Rigidbody>();
@@ -348,6 +351,25 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   auto& ready = ui.readyCountdown->addComponent<game::uReadyScript>();
   ready.me = *ui.readyCountdown;
   ui.readyAnimator->addEvent("Countdown", 3.0f, engine::bindAction(ready, &game::uReadyScript::theWorld));
+
+  // The continue offer: a watched ad undoes what the loss switched off and puts the player back in the middle.
+  auto& offer = ui.continueOffer->addComponent<game::keepPlayingScript>();
+  offer.timerText = *ui.continueTimer;
+  offer.destroyMe = *ui.continueOffer;
+  offer.ActiveMe = *ui.losingPanel;
+  offer.areYourReady = *ui.readyCountdown;
+  offer.gimmeAPose = player;
+  offer.activeUs = lose.unAcitveMe;
+  offer.unFreezeMyPose = *player.getComponent<engine::Rigidbody>();
+  offer.activeMeOnAdFaild = *ui.continueFailed;
+  ui.watchToContinue->onClick.add(engine::bindAction(offer, &game::keepPlayingScript::ShowAd));
+  ui.noThanks->onClick.add(engine::bindAction(offer, &game::keepPlayingScript::NoThanks));
+
+  // The double-reward offer goes, with its notice, once its ad has paid.
+  auto& doubling = ui.doubleReward->gameObject().addComponent<game::ShowAdToDoubleYourReward>();
+  doubling.destroyMeWhenGetCoins = ui.doubleReward->gameObject();
+  doubling.activeOnFaild = *ui.doubleRewardFailed;
+  ui.doubleReward->onClick.add(engine::bindAction(doubling, &game::ShowAdToDoubleYourReward::ShowAd));
 }
 
 }  // namespace scenes

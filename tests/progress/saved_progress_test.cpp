@@ -90,4 +90,46 @@ TEST(SavedProgress, OwnershipAndSelectionUseTheirOwnKeys) {
   EXPECT_EQ(prefs.getString("Has Seen Tutorial"), "True");
 }
 
+TEST(SavedProgress, DoublingTheRewardDoublesTheTalliesAndCreditsTheirOldValuesOnceMore) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t coinsTally, moneyTally, coinsBalance, moneyBalance;
+    int32_t coinsTallyAfter, moneyTallyAfter, coinsBalanceAfter, moneyBalanceAfter;
+  };
+  const Case cases[] = {
+      {30, 3, 130, 8, 60, 6, 160, 11},                // a run credited at its loss: its gains count twice
+      {7, 3, 7, 3, 14, 6, 14, 6},
+      {0, 0, 55, 4, 0, 0, 55, 4},                     // nothing brought in: nothing changes
+      {-5, 0, 10, 0, -10, 0, 5, 0},                   // halving truncates toward zero
+      {kMax - 1, 0, 100, 0, kMax, 0, 100 + kMax / 2, 0},  // doubling stops at the 32-bit limit
+      {40, 0, kMax - 10, 0, 80, 0, kMax, 0},
+  };
+  for (const Case& c : cases) {
+    engine::Prefs prefs;
+    SavedProgress saved(prefs);
+    saved.setCoinsInSingleGame(c.coinsTally);
+    saved.setMoneyInSingleGame(c.moneyTally);
+    saved.setCoinsCost(c.coinsBalance);
+    saved.setMoneyCost(c.moneyBalance);
+    saved.doubleRunReward();
+    EXPECT_EQ(saved.coinsInSingleGame(), c.coinsTallyAfter) << c.coinsTally;
+    EXPECT_EQ(saved.moneyInSingleGame(), c.moneyTallyAfter) << c.moneyTally;
+    EXPECT_EQ(saved.coinsCost(), c.coinsBalanceAfter) << c.coinsTally;
+    EXPECT_EQ(saved.moneyCost(), c.moneyBalanceAfter) << c.moneyTally;
+  }
+}
+
+TEST(SavedProgress, AdRewardsAddToOneBalanceAndStopAtTheLimit) {
+  engine::Prefs prefs;
+  SavedProgress saved(prefs);
+  saved.setCoinsCost(5);
+  saved.addToCoinsCost(100);
+  saved.addToMoneyCost(10);
+  EXPECT_EQ(saved.coinsCost(), 105);
+  EXPECT_EQ(saved.moneyCost(), 10);
+  saved.setMoneyCost(std::numeric_limits<int32_t>::max() - 3);
+  saved.addToMoneyCost(10);
+  EXPECT_EQ(saved.moneyCost(), std::numeric_limits<int32_t>::max());
+}
+
 }  // namespace

@@ -54,7 +54,8 @@ TEST(RunScene, LosingAgainstTheWallsCreditsTheRunOnce) {
   run.frames(120);
   EXPECT_EQ(saved.coinsCost(), 100 + saved.coinsInSingleGame());
   EXPECT_EQ(saved.moneyCost(), 7 + saved.moneyInSingleGame());
-  EXPECT_TRUE(run.find("LosingPanel").activeSelf());
+  EXPECT_TRUE(run.find("ContinueOffer").activeSelf());  // the offer comes first, the losing panel after it
+  EXPECT_FALSE(run.find("LosingPanel").activeSelf());
   EXPECT_FALSE(run.find("Controls").activeSelf());
   // The run has stopped: the player no longer moves forward.
   const float z = run.find("Player").transform().position().z;

@@ -24,6 +24,7 @@
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/menu_kit.hpp"
 #include "scenes/start_menu_panels.hpp"
+#include "scenes/watch_ad_buttons.hpp"
 
 namespace scenes {
 
@@ -73,9 +74,8 @@ Main addMainButtons(GameObject& canvas) {
 
   main.modes = &addRaisedButton(group, ElementDef::at("ModesButton", {-95, -72}, {176, 70}), "Modes", kBlue, 30);
   main.shop = &addRaisedButton(group, ElementDef::at("ShopButton", {95, -72}, {176, 70}), "Shop", kOrange, 30);
-  // Where the watch-ad reward buttons go.
-  engine::ui::addElement(group, ElementDef::at("WatchAdCoinsSpot", {-95, -162}, {176, 70}));
-  engine::ui::addElement(group, ElementDef::at("WatchAdMoneySpot", {95, -162}, {176, 70}));
+  // Watch an ad for 100 coins or 10 money.
+  addWatchAdButtons(group, false, {0, -180});
 
   main.settings = &addIconButton(group, ElementDef::at("SettingsButton", {-58, -58}, {84, 84}, {1, 1}), "gear", kViolet);
   return main;

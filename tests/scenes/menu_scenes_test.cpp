@@ -18,13 +18,6 @@
 
 namespace {
 
-engine::GameObject* named(engine::Engine& engine, const std::string& name) {
-  for (const auto& object : engine.objects()) {
-    if (object->name() == name) return object.get();
-  }
-  return nullptr;
-}
-
 TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
   auto engine = testing_support::makeHeadlessEngine();
   scenes::registerScenes(engine->scenes());
@@ -34,7 +27,7 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
       {"startMenu",
        {"PlayButton", "ModesButton", "ShopButton", "SettingsButton", "PortraitButton", "LandscapeButton",
         "ClosePhones", "FirstModeButton", "PlaygroundButton", "CloseModes", "SoundButton", "MusicButton",
-        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings"}},
+        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings", "WatchAdForCoins", "WatchAdForMoney"}},
   };
   for (const auto& [scene, buttons] : expected) {
     SCOPED_TRACE(scene);
@@ -45,8 +38,6 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
     }
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), buttons);
     for (const std::string& name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
-    if (scene != "startMenu") continue;
-    for (const char* spot : {"WatchAdCoinsSpot", "WatchAdMoneySpot"}) EXPECT_NE(named(*engine, spot), nullptr) << spot;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "scenes/first_mode.hpp"
 #include "scenes/gallery.hpp"
 #include "scenes/run_scene.hpp"
 #include "scenes/ui_gallery.hpp"
@@ -52,6 +53,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registry.add("gallery", buildGalleryWithLink);
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);
+  registry.add("firstMode", buildFirstMode);
 }
 
 }  // namespace scenes

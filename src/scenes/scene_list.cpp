@@ -7,6 +7,7 @@
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/first_mode.hpp"
 #include "scenes/gallery.hpp"
+#include "scenes/playground.hpp"
 #include "scenes/run_scene.hpp"
 #include "scenes/ui_gallery.hpp"
 
@@ -54,6 +55,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);
   registry.add("firstMode", buildFirstMode);
+  registry.add("playground", buildPlayground);
 }
 
 }  // namespace scenes

@@ -38,8 +38,12 @@ void GrapplingHook::fire(engine::Vec2 screenPoint) {
     m_pointer = -1;
     return;
   }
+  attach(hit->point);
+}
+
+void GrapplingHook::attach(engine::Vec3 point) {
   m_grappling = true;
-  m_point = hit->point;
+  m_point = point;
   m_ropeLength = glm::distance(body ? body->transform().position() : tipPosition(), m_point) * reelIn;
 }
 

@@ -27,6 +27,11 @@ class GrapplingHook : public engine::Component {
 
   bool IsGrappling() const { return m_grappling; }
   engine::Vec3 GetGrapplePoint() const { return m_point; }
+  // Hooks onto a world point, as a hit of the pointer's ray does; the rope is cut a little shorter than the
+  // body's distance to it.
+  void attach(engine::Vec3 point);
+  // Lets go of the point.
+  void release();
 
   void update() override;
   void fixedUpdate() override;
@@ -35,7 +40,6 @@ class GrapplingHook : public engine::Component {
 
  private:
   void fire(engine::Vec2 screenPoint);
-  void release();
   engine::Vec3 tipPosition() const;
 
   bool m_grappling = false;

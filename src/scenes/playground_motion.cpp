@@ -153,11 +153,12 @@ void buildBoard(GameObject& world, GameObject& ui) {
     const char* name;
     const char* label;
     Vec3 at;
+    void (game::buttons::*jump)();
   };
-  const Corner corners[] = {{"RightUp", "Right up", {4.5f, 6.2f, 0}},
-                            {"LeftUp", "Left up", {-4.5f, 6.2f, 0}},
-                            {"RightDown", "Right down", {4.5f, 0.7f, 0}},
-                            {"LeftDown", "Left down", {-4.5f, 0.7f, 0}}};
+  const Corner corners[] = {{"RightUp", "Right up", {4.5f, 6.2f, 0}, &game::buttons::rightu},
+                            {"LeftUp", "Left up", {-4.5f, 6.2f, 0}, &game::buttons::leftu},
+                            {"RightDown", "Right down", {4.5f, 0.7f, 0}, &game::buttons::rightd},
+                            {"LeftDown", "Left down", {-4.5f, 0.7f, 0}, &game::buttons::leftd}};
   GameObject* marks[4];
   for (int i = 0; i < 4; ++i) {
     GameObject& mark = engine.createObject(std::string(corners[i].name) + "Mark", &world);
@@ -186,13 +187,11 @@ void buildBoard(GameObject& world, GameObject& ui) {
   const Vec2 anchor = tall ? Vec2(0.5f, 0) : Vec2(1, 0.5f);
   GameObject& pad = engine::ui::addElement(ui, ElementDef::at("JumpButtons", origin, {260, 130}, anchor)).gameObject();
   const Vec2 spots[] = {{66, 34}, {-66, 34}, {66, -34}, {-66, -34}};
-  void (game::buttons::*actions[])() = {&game::buttons::rightu, &game::buttons::leftu, &game::buttons::rightd,
-                                        &game::buttons::leftd};
   for (int i = 0; i < 4; ++i) {
     engine::ui::Button& button = engine::ui::addButton(
         pad, ElementDef::at(std::string(corners[i].name) + "Button", spots[i], {124, 56}), corners[i].label,
         controlLook(19));
-    button.onClick.add(engine::bindAction(jumps, actions[i]));
+    button.onClick.add(engine::bindAction(jumps, corners[i].jump));
   }
 }
 

@@ -161,11 +161,14 @@ TEST_F(Controllers, ButtonsPutThePlayerOnEachCorner) {
   parent.transform().setPosition({100, 0, 0});
   engine::GameObject& player = engine->createObject("Player", &parent);
   jumps.player = player;
-  void (game::buttons::*actions[])() = {&game::buttons::rightu, &game::buttons::leftu, &game::buttons::rightd,
-                                        &game::buttons::leftd};
-  for (int i = 0; i < 4; ++i) {
-    (jumps.*actions[i])();
-    expectNear(player.transform().position(), marks[i]->transform().position());
+  using Jump = void (game::buttons::*)();
+  const std::pair<Jump, engine::GameObject*> jumpsTo[] = {{&game::buttons::rightu, marks[0]},
+                                                          {&game::buttons::leftu, marks[1]},
+                                                          {&game::buttons::rightd, marks[2]},
+                                                          {&game::buttons::leftd, marks[3]}};
+  for (const auto& [jump, mark] : jumpsTo) {
+    (jumps.*jump)();
+    expectNear(player.transform().position(), mark->transform().position());
   }
   jumps.ru.reset();
   jumps.rightu();  // no marker: the player stays

@@ -19,8 +19,8 @@ using engine::Color;
 using engine::Vec2;
 using engine::ui::ElementDef;
 
-constexpr float kBandHeight = 110;
-constexpr float kEdgeWidth = 30;
+constexpr float kBandHeight = 88;
+constexpr float kEdgeWidth = 18;
 
 const char* nameOf(ThemeColour colour) {
   switch (colour) {

@@ -12,17 +12,6 @@ namespace {
 constexpr int kBandWidth = 192, kBandHeight = 48;
 constexpr int kEdgeWidth = 32, kEdgeHeight = 4;
 
-const char* nameOf(ThemeColour colour) {
-  switch (colour) {
-    case ThemeColour::Blue: return "Blue";
-    case ThemeColour::Red: return "Red";
-    case ThemeColour::Pink: return "Pink";
-    case ThemeColour::Green: return "Green";
-    case ThemeColour::Purple: return "Purple";
-  }
-  return "Theme";
-}
-
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 Color lighter(Color c, float amount) { return engine::blend(c, Color{1, 1, 1, c.a}, amount); }
 
@@ -50,23 +39,46 @@ engine::SpriteRef band(ThemeColour colour, int variant) {
       painter.fill(segment({x, -4.0f}, {x + 30.0f, kBandHeight * 0.8f}, 3.0f), withAlpha(light, 0.28f));
     }
   }
-  return engine::makeSprite(std::string("themeBand") + nameOf(colour) + std::to_string(variant), painter.finish());
+  return engine::makeSprite(std::string("themeBand") + themeName(colour) + std::to_string(variant), painter.finish());
 }
 
 }  // namespace
 
 Color themeColour(ThemeColour colour) {
   switch (colour) {
-    case ThemeColour::Blue: return {0.22f, 0.52f, 1.0f, 1};
-    case ThemeColour::Red: return {1.0f, 0.28f, 0.22f, 1};
-    case ThemeColour::Pink: return {1.0f, 0.42f, 0.74f, 1};
-    case ThemeColour::Green: return {0.25f, 0.86f, 0.42f, 1};
-    case ThemeColour::Purple: return {0.6f, 0.36f, 1.0f, 1};
+    case ThemeColour::Blue:
+      return {0.22f, 0.52f, 1.0f, 1};
+    case ThemeColour::Red:
+      return {1.0f, 0.28f, 0.22f, 1};
+    case ThemeColour::Pink:
+      return {1.0f, 0.42f, 0.74f, 1};
+    case ThemeColour::Green:
+      return {0.25f, 0.86f, 0.42f, 1};
+    case ThemeColour::Purple:
+      return {0.6f, 0.36f, 1.0f, 1};
   }
   return {1, 1, 1, 1};
 }
 
-std::vector<engine::SpriteRef> themeBands(ThemeColour colour) { return {band(colour, 0), band(colour, 1), band(colour, 2)}; }
+const char* themeName(ThemeColour colour) {
+  switch (colour) {
+    case ThemeColour::Blue:
+      return "Blue";
+    case ThemeColour::Red:
+      return "Red";
+    case ThemeColour::Pink:
+      return "Pink";
+    case ThemeColour::Green:
+      return "Green";
+    case ThemeColour::Purple:
+      return "Purple";
+  }
+  return "Theme";
+}
+
+std::vector<engine::SpriteRef> themeBands(ThemeColour colour) {
+  return {band(colour, 0), band(colour, 1), band(colour, 2)};
+}
 
 engine::SpriteRef themeEdge(ThemeColour colour, bool left) {
   const Color base = lighter(themeColour(colour), 0.15f);
@@ -77,7 +89,7 @@ engine::SpriteRef themeEdge(ThemeColour colour, bool left) {
     painter.fill(roundedBox({fx + 0.5f, kEdgeHeight * 0.5f}, {0.5f, kEdgeHeight * 0.5f}, 0.0f),
                  withAlpha(base, 0.5f * (1.0f - fromEdge) * (1.0f - fromEdge)));
   }
-  return engine::makeSprite(std::string("themeEdge") + nameOf(colour) + (left ? "Left" : "Right"), painter.finish());
+  return engine::makeSprite(std::string("themeEdge") + themeName(colour) + (left ? "Left" : "Right"), painter.finish());
 }
 
 }  // namespace assets

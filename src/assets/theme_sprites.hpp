@@ -16,6 +16,8 @@ inline constexpr ThemeColour kThemeColours[] = {ThemeColour::Blue, ThemeColour::
                                                 ThemeColour::Green, ThemeColour::Purple};
 
 engine::Color themeColour(ThemeColour colour);
+// "Blue", "Red", "Pink", "Green", "Purple".
+const char* themeName(ThemeColour colour);
 // Every band of one colour (three of them), each a different picture.
 std::vector<engine::SpriteRef> themeBands(ThemeColour colour);
 // The strip along the left edge of the screen, or the right one; brightest at the edge.

@@ -9,8 +9,8 @@ namespace game {
 
 class FitFieldOfView : public engine::Component {
  public:
-  float fieldOfView = 60;               // degrees, vertical
-  float minHorizontalFieldOfView = 0;   // degrees
+  float fieldOfView = 60;              // degrees, vertical
+  float minHorizontalFieldOfView = 0;  // degrees
 
   void lateUpdate() override;
   void start() override { lateUpdate(); }

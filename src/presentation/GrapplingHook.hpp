@@ -20,9 +20,9 @@ class GrapplingHook : public engine::Component {
   ObjectRef tip;                // where the rope starts; none: this object
   ObjectRef rope;               // a unit cube stretched along the rope; hidden while not grappling
   float maxDistance = 40;
-  float spring = 60;            // pull per unit the rope is overstretched, in newtons per kilogram
-  float damper = 6;             // opposes the speed of stretching, in newtons per kilogram per (m/s)
-  float reelIn = 0.75f;         // the rope's length as a share of the distance it was fired at
+  float spring = 60;     // pull per unit the rope is overstretched, in newtons per kilogram
+  float damper = 6;      // opposes the speed of stretching, in newtons per kilogram per (m/s)
+  float reelIn = 0.75f;  // the rope's length as a share of the distance it was fired at
   uint32_t hookLayers = 0xFFFFFFFFu;
 
   bool IsGrappling() const { return m_grappling; }

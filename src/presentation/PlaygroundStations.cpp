@@ -17,7 +17,9 @@ void PlaygroundStations::show(int index) {
     engine::Engine::BuildScope scope(e);
     engine::GameObject& world = e.createObject(station.name + "Station");
     engine::GameObject* ui = nullptr;
-    if (uiParent) ui = &engine::ui::addElement(*uiParent, engine::ui::ElementDef::fill(station.name + "Controls")).gameObject();
+    if (uiParent) {
+      ui = &engine::ui::addElement(*uiParent, engine::ui::ElementDef::fill(station.name + "Controls")).gameObject();
+    }
     m_world = world;
     m_ui = ui;
     if (station.build && ui) station.build(world, *ui);

@@ -38,7 +38,6 @@ class PlaygroundStations : public engine::Component {
   void Reset() { show(m_current); }
 
   int current() const { return m_current; }
-  engine::GameObject* world() const { return m_world.get(); }
 
  private:
   int m_current = -1;

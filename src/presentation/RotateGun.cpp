@@ -12,7 +12,8 @@ void RotateGun::update() {
     // A gun at the root of the scene rests in the world's orientation.
     desiredRotation = own.parent() ? own.parent()->rotation() : engine::kIdentity;
   }
-  own.setRotation(engine::blend(own.rotation(), desiredRotation, static_cast<float>(time().deltaTime()) * rotationSpeed));
+  own.setRotation(
+      engine::blend(own.rotation(), desiredRotation, static_cast<float>(time().deltaTime()) * rotationSpeed));
 }
 
 }  // namespace game

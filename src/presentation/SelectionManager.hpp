@@ -1,7 +1,7 @@
 #pragma once
 // Highlights the object under the pointer: every frame a ray from the main camera through the pointer picks
 // the nearest collider; an object with the selectable tag shows the highlight material until the pointer
-// leaves it, and then gets the default material (whatever it had before).
+// leaves it, and then gets the default material, whichever it showed before.
 
 #include <string>
 

@@ -36,7 +36,9 @@ void changinMat::tintImages(const Row& current, bool outright) {
   for (const ImageList* group : {&blueRoad, &redRoad, &pinkRoad, &greenRoad, &purpleRoad}) {
     for (const Ref<engine::ui::Image>& image : *group) tint(image, group == current.road);
   }
-  for (const Ref<engine::ui::Image>* image : {&blue, &red, &green, &pink, &purple}) tint(*image, image == current.image);
+  for (const Ref<engine::ui::Image>* image : {&blue, &red, &green, &pink, &purple}) {
+    tint(*image, image == current.image);
+  }
 }
 
 void changinMat::start() {
@@ -68,7 +70,8 @@ void changinMat::update() {
       const SpriteList& sprites = *drawn.sprites;
       // An empty set keeps the picture the image has.
       if (!sprites.empty()) {
-        const engine::SpriteRef& picture = sprites[static_cast<size_t>(m_random.range(0, static_cast<int>(sprites.size())))];
+        const engine::SpriteRef& picture =
+            sprites[static_cast<size_t>(m_random.range(0, static_cast<int>(sprites.size())))];
         if (*drawn.image) (*drawn.image)->sprite = picture;
       }
       lastColor = *drawn.key;

@@ -15,10 +15,10 @@ namespace game {
 
 class speedUp : public engine::Component {
  public:
-  static constexpr float kCameraSpeed = 6.0f;         // units per second of a camera move
+  static constexpr float kCameraSpeed = 6.0f;  // units per second of a camera move
   static constexpr float kBoostFieldOfView = 90.0f;
   static constexpr float kRestFieldOfView = 60.0f;
-  static constexpr float kTrailShown = 2.0f;          // start lifetime of the trail's particles, seconds
+  static constexpr float kTrailShown = 2.0f;  // start lifetime of the trail's particles, seconds
   static constexpr float kTrailHidden = 0.0001f;
 
   Ref<engine::Camera> camera;

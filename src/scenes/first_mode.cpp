@@ -49,7 +49,7 @@ constexpr Color kCard{0.06f, 0.06f, 0.07f, 0.72f};
 constexpr Color kCaption{0.72f, 0.72f, 0.74f, 1};
 constexpr int kPlanesAtStart = 7;  // odd, so that the planes added go on alternating with those laid first
 constexpr float kRunnerSpeed = 9;
-constexpr float kLineY = 0;        // the planes' top; the start pose sits one unit above it
+constexpr float kLineY = 0;  // the planes' top; the start pose sits one unit above it
 
 engine::ui::ButtonLook monochrome(bool light, float fontSize) {
   engine::ui::ButtonLook look;
@@ -156,8 +156,8 @@ Hud buildHud(engine::Engine& engine) {
                                     monochrome(false, 22));
 
   // How to play, fading out once the run is under way.
-  GameObject& hint = engine::ui::addImage(canvas, ElementDef::at("Hint", {0, 58}, {480, 92}, {0.5f, 0}), kCard, panel)
-                         .gameObject();
+  GameObject& hint =
+      engine::ui::addImage(canvas, ElementDef::at("Hint", {0, 58}, {480, 92}, {0.5f, 0}), kCard, panel).gameObject();
   hint.getComponent<engine::ui::Image>()->raycastTarget = false;
   engine::ui::addText(hint, ElementDef::fill("Text", 14),
                       "Steer with \u2190 \u2192 or A D, or hold the mouse on a side.\n"
@@ -182,8 +182,8 @@ Hud buildHud(engine::Engine& engine) {
                                        Color{0.3f, 0.3f, 0.32f, 1});
   hud.restart = &engine::ui::addButton(endCard, ElementDef::at("Restart", {-84, -84}, {150, 62}), "Restart",
                                        monochrome(false, 24));
-  hud.home = &engine::ui::addButton(endCard, ElementDef::at("Home", {84, -84}, {150, 62}), "Menu",
-                                    monochrome(false, 24));
+  hud.home =
+      &engine::ui::addButton(endCard, ElementDef::at("Home", {84, -84}, {150, 62}), "Menu", monochrome(false, 24));
   end.setActive(false);
   hud.endPanel = &end;
   return hud;

@@ -28,7 +28,8 @@ void buildPlane(GameObject& root, const FirstModeLooks& looks, const char* tag, 
   passed.setTrigger(true);
   addPart(root, "Floor", looks.cube, floor, {0, -0.2f, 0}, {kPlaneWidth, 0.4f, kPlaneLength});
   for (float side : {-1.0f, 1.0f}) {
-    addPart(root, "Trim", looks.cube, looks.grey, {side * (kPlaneWidth / 2 - 0.06f), 0.01f, 0}, {0.12f, 0.4f, kPlaneLength});
+    addPart(root, "Trim", looks.cube, looks.grey, {side * (kPlaneWidth / 2 - 0.06f), 0.01f, 0},
+            {0.12f, 0.4f, kPlaneLength});
   }
 }
 
@@ -73,7 +74,8 @@ FirstModeTemplates makeFirstModeTemplates(Looks looks) {
     trigger.setCenter({0, 2, 0});
     trigger.setTrigger(true);
     for (float side : {-1.0f, 1.0f}) {
-      addPart(gate, "Post", looks->cube, looks->white, {side * (kPlaneWidth / 2 + 0.2f), 1.6f, 0}, {0.25f, 3.2f, 0.25f});
+      addPart(gate, "Post", looks->cube, looks->white, {side * (kPlaneWidth / 2 + 0.2f), 1.6f, 0},
+              {0.25f, 3.2f, 0.25f});
     }
     addPart(gate, "Lintel", looks->cube, looks->white, {0, 3.2f, 0}, {kPlaneWidth + 0.65f, 0.25f, 0.25f});
   });

@@ -12,9 +12,9 @@ namespace scenes {
 
 inline constexpr float kPlaneWidth = 8;
 inline constexpr float kPlaneLength = 10;
-inline constexpr int kLineLayer = 0;    // planes, orbs, gates
+inline constexpr int kLineLayer = 0;  // planes, orbs, gates
 inline constexpr int kRunnerLayer = 1;
-inline constexpr int kSweepLayer = 3;   // the cleanup behind the runner
+inline constexpr int kSweepLayer = 3;  // the cleanup behind the runner
 
 struct FirstModeLooks {
   FirstModeLooks();

@@ -60,8 +60,8 @@ void buildPlayground(engine::Engine& engine) {
   engine::ui::Button& reset = engine::ui::addButton(canvas, ElementDef::at("ResetButton", {-50, -31}, {84, 44}, {1, 1}),
                                                     "Reset", chromeLook(Color{0.85f, 0.4f, 0.3f, 1}, 18));
   if (tall) {
-    auto& heading = engine::ui::addText(canvas, ElementDef::at("Title", {0, -31}, {260, 44}, {0.5f, 1}), "Playground",
-                                        26, kWhite);
+    auto& heading =
+        engine::ui::addText(canvas, ElementDef::at("Title", {0, -31}, {260, 44}, {0.5f, 1}), "Playground", 26, kWhite);
     heading.bold = true;
   }
 
@@ -70,13 +70,13 @@ void buildPlayground(engine::Engine& engine) {
                                   : ElementDef{"HintCard", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-20, 104}};
   engine::ui::Image& card = engine::ui::addImage(canvas, cardDef, kCard, panel);
   card.raycastTarget = false;
-  auto& stationTitle = engine::ui::addText(
-      card.gameObject(), ElementDef{"StationTitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-32, 26}}, "", 20, kAccent,
-      engine::TextAlign::MiddleLeft);
+  auto& stationTitle =
+      engine::ui::addText(card.gameObject(), ElementDef{"StationTitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {-32, 26}},
+                          "", 20, kAccent, engine::TextAlign::MiddleLeft);
   stationTitle.bold = true;
-  auto& stationHint = engine::ui::addText(
-      card.gameObject(), ElementDef{"StationHint", {0, 0}, {1, 1}, {0, 1}, {16, -36}, {-72, -58}}, "", 15, kWhite,
-      engine::TextAlign::UpperLeft);
+  auto& stationHint =
+      engine::ui::addText(card.gameObject(), ElementDef{"StationHint", {0, 0}, {1, 1}, {0, 1}, {16, -36}, {-72, -58}},
+                          "", 15, kWhite, engine::TextAlign::UpperLeft);
   const ElementDef logDef = tall ? ElementDef{"LogLine", {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-32, 18}}
                                  : ElementDef{"LogLine", {0.5f, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-24, 22}};
   auto& logLine = engine::ui::addText(card.gameObject(), logDef, "", 13, Color{0.65f, 0.75f, 0.95f, 1},
@@ -87,7 +87,8 @@ void buildPlayground(engine::Engine& engine) {
   // The tabs, one per station.
   GameObject& control = engine.createObject("Playground");
   auto& stations = control.addComponent<game::PlaygroundStations>();
-  stations.stations = {gliderStation(), boardStation(), roverStation(), turboStation(), coloursStation(), hookStation()};
+  stations.stations = {gliderStation(), boardStation(),   roverStation(),
+                       turboStation(),  coloursStation(), hookStation()};
   stations.title = stationTitle;
   stations.hint = stationHint;
   stations.uiParent = stationUi;
@@ -97,10 +98,11 @@ void buildPlayground(engine::Engine& engine) {
   const float firstRowY = tall ? -88.0f : -31.0f;
   for (int i = 0; i < static_cast<int>(stations.stations.size()); ++i) {
     const int row = i / perRow, column = i % perRow;
-    const Vec2 at{(static_cast<float>(column) - (perRow - 1) / 2.0f) * pitch, firstRowY - 50.0f * static_cast<float>(row)};
+    const Vec2 at{(static_cast<float>(column) - (perRow - 1) / 2.0f) * pitch,
+                  firstRowY - 50.0f * static_cast<float>(row)};
     const std::string& name = stations.stations[static_cast<size_t>(i)].name;
-    engine::ui::Button& tab =
-        engine::ui::addButton(canvas, ElementDef::at(name + "Tab", at, tabSize, {0.5f, 1}), name, chromeLook(kWhite, 18));
+    engine::ui::Button& tab = engine::ui::addButton(canvas, ElementDef::at(name + "Tab", at, tabSize, {0.5f, 1}), name,
+                                                    chromeLook(kWhite, 18));
     stations.tabs.push_back(tab);
     tab.onClick.add([handle = game::Ref<game::PlaygroundStations>(stations), i] {
       if (game::PlaygroundStations* target = handle.get(); target && !target->gameObject().destroyed()) target->show(i);

@@ -56,8 +56,9 @@ engine::GameObject& block(engine::GameObject& parent, const std::string& name, c
 engine::ui::Text& pinnedLabel(engine::GameObject& ui, const std::string& name, const std::string& text,
                               engine::GameObject& target, engine::Vec3 offset, float width) {
   auto* system = ui.engine().findService<engine::ui::UiSystem>();
-  engine::ui::Image& plate = engine::ui::addImage(ui, engine::ui::ElementDef::at(name, {0, 0}, {width, 30}, {0, 0}),
-                                                  engine::Color{1, 1, 1, 0.88f}, system ? system->panelSprite() : nullptr);
+  engine::ui::Image& plate =
+      engine::ui::addImage(ui, engine::ui::ElementDef::at(name, {0, 0}, {width, 30}, {0, 0}),
+                           engine::Color{1, 1, 1, 0.88f}, system ? system->panelSprite() : nullptr);
   plate.raycastTarget = false;
   auto& pin = plate.gameObject().addComponent<game::WorldLabel>();
   pin.target = target;

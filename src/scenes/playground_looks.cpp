@@ -26,10 +26,10 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::makeMaterial;
 using engine::PrimitiveType;
 using engine::Vec2;
 using engine::Vec3;
-using engine::makeMaterial;
 using engine::ui::ElementDef;
 
 constexpr Color kDusk{0.36f, 0.42f, 0.66f, 1};
@@ -124,15 +124,16 @@ void buildTurbo(GameObject& world, GameObject& ui) {
 
   // What the camera does, read out.
   const bool tall = portrait(engine);
-  auto& readout = engine::ui::addText(
-      ui, ElementDef::at("TurboReadout", tall ? Vec2(0, -200) : Vec2(-160, -96), {300, 56}, tall ? Vec2(0.5f, 1) : Vec2(1, 1)),
-      "", 18, kWhite);
+  auto& readout = engine::ui::addText(ui,
+                                      ElementDef::at("TurboReadout", tall ? Vec2(0, -200) : Vec2(-160, -96), {300, 56},
+                                                     tall ? Vec2(0.5f, 1) : Vec2(1, 1)),
+                                      "", 18, kWhite);
   readout.gameObject().addComponent<game::LiveLabel>().text = [camera = game::Ref<engine::Camera>(camera),
                                                                turbo = game::Ref<game::speedUp>(turbo)] {
     if (!camera || !turbo) return std::string();
     return "View " + std::to_string(static_cast<int>(camera->fieldOfView + 0.5f)) + "\u00b0   Camera steps " +
-           std::to_string(static_cast<int>(turbo->cameraSteps())) + "\nTrail: " +
-           (turbo->whiteTrail() ? "white" : "orange");
+           std::to_string(static_cast<int>(turbo->cameraSteps())) +
+           "\nTrail: " + (turbo->whiteTrail() ? "white" : "orange");
   };
 }
 
@@ -182,8 +183,8 @@ void buildColours(GameObject& world, GameObject& ui) {
     const float chip = 22;
     const float first = -(static_cast<float>(f.palette.size()) - 1) * (chip + 4) / 2;
     for (size_t i = 0; i < f.palette.size(); ++i) {
-      engine::ui::addImage(plate, ElementDef::at("Chip", {first + static_cast<float>(i) * (chip + 4), -30}, {chip, chip}),
-                           f.palette[i]);
+      engine::ui::addImage(
+          plate, ElementDef::at("Chip", {first + static_cast<float>(i) * (chip + 4), -30}, {chip, chip}), f.palette[i]);
     }
     auto& now = engine::ui::addImage(plate, ElementDef::at("StartColour", {0, -62}, {60, 26}), Color{1, 1, 1, 1});
     now.gameObject().addComponent<game::LiveLabel>().color = [ps = game::Ref<engine::ParticleSystem>(particles)] {
@@ -249,8 +250,8 @@ void buildHook(GameObject& world, GameObject& ui) {
   part(gun, "Barrel", PrimitiveType::Cylinder, metal, {0, 0, 0.65f}, {0.22f, 0.4f, 0.22f}, {90, 0, 0});
   GameObject& muzzle = engine.createObject("Muzzle", &gun);
   muzzle.transform().setLocalPosition({0, 0, 1.05f});
-  GameObject& rope =
-      part(world, "Rope", PrimitiveType::Cube, makeMaterial("Rope", {0.95f, 0.9f, 0.7f, 1}), {0, 0, 0}, {0.08f, 0.08f, 1});
+  GameObject& rope = part(world, "Rope", PrimitiveType::Cube, makeMaterial("Rope", {0.95f, 0.9f, 0.7f, 1}), {0, 0, 0},
+                          {0.08f, 0.08f, 1});
   rope.setActive(false);
   auto& hook = swinger.addComponent<game::GrapplingHook>();
   hook.body = swingBody;

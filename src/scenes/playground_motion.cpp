@@ -28,11 +28,11 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::makeMaterial;
 using engine::PrimitiveType;
 using engine::Vec2;
 using engine::Vec3;
 using engine::ui::ElementDef;
-using engine::makeMaterial;
 
 constexpr Color kDaySky{0.62f, 0.78f, 0.96f, 1};
 
@@ -101,7 +101,9 @@ void buildGlider(GameObject& world, GameObject& ui) {
   auto blue = makeMaterial("Cart", {0.25f, 0.5f, 0.95f, 1});
   auto dark = makeMaterial("Wheel", {0.15f, 0.15f, 0.18f, 1});
   part(cart, "Tub", PrimitiveType::Cube, blue, {0, 0.05f, 0}, {1.4f, 0.7f, 2});
-  for (float z : {-0.65f, 0.65f}) part(cart, "Wheel", PrimitiveType::Cylinder, dark, {0.75f, -0.4f, z}, {0.5f, 0.06f, 0.5f}, {0, 0, 90});
+  for (float z : {-0.65f, 0.65f}) {
+    part(cart, "Wheel", PrimitiveType::Cylinder, dark, {0.75f, -0.4f, z}, {0.5f, 0.06f, 0.5f}, {0, 0, 90});
+  }
   cart.addComponent<game::test>().rb = cartBody;
 
   pinnedLabel(ui, "GliderLabel", "Glider", glider, {0, 1.6f, 0}, 110);
@@ -188,9 +190,9 @@ void buildBoard(GameObject& world, GameObject& ui) {
   GameObject& pad = engine::ui::addElement(ui, ElementDef::at("JumpButtons", origin, {260, 130}, anchor)).gameObject();
   const Vec2 spots[] = {{66, 34}, {-66, 34}, {66, -34}, {-66, -34}};
   for (int i = 0; i < 4; ++i) {
-    engine::ui::Button& button = engine::ui::addButton(
-        pad, ElementDef::at(std::string(corners[i].name) + "Button", spots[i], {124, 56}), corners[i].label,
-        controlLook(19));
+    engine::ui::Button& button =
+        engine::ui::addButton(pad, ElementDef::at(std::string(corners[i].name) + "Button", spots[i], {124, 56}),
+                              corners[i].label, controlLook(19));
     button.onClick.add(engine::bindAction(jumps, corners[i].jump));
   }
 }
@@ -218,7 +220,9 @@ void buildRover(GameObject& world, GameObject& ui) {
   part(rover, "Chassis", PrimitiveType::Cube, red, {0, 0, 0}, {11, 3.2f, 16});
   part(rover, "Cabin", PrimitiveType::Cube, glass, {0, 2.7f, -1.5f}, {8, 2.6f, 7});
   for (float x : {-6.0f, 6.0f}) {
-    for (float z : {-5.5f, 5.5f}) part(rover, "Wheel", PrimitiveType::Cylinder, tyre, {x, -1.1f, z}, {4, 0.7f, 4}, {0, 0, 90});
+    for (float z : {-5.5f, 5.5f}) {
+      part(rover, "Wheel", PrimitiveType::Cylinder, tyre, {x, -1.1f, z}, {4, 0.7f, 4}, {0, 0, 90});
+    }
   }
   rover.addComponent<game::moving>();
   rover.addComponent<game::mainMovement>();

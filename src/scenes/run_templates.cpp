@@ -103,7 +103,9 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     addPart(root, "Sill", looks->cube, looks->gateGlow, {0, -h + 0.4f, 0}, {span, 0.3f, 0.6f});
     // Lamps on the pillars, where the flyer passes them, glow in the colour of the run's theme.
     for (float x : {-h + 0.6f, h - 0.6f}) {
-      for (float y : {-h * 0.6f, h * 0.15f}) addPart(root, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
+      for (float y : {-h * 0.6f, h * 0.15f}) {
+        addPart(root, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
+      }
     }
   });
 

@@ -22,22 +22,12 @@ using engine::ui::ElementDef;
 constexpr float kBandHeight = 88;
 constexpr float kEdgeWidth = 18;
 
-const char* nameOf(ThemeColour colour) {
-  switch (colour) {
-    case ThemeColour::Blue: return "Blue";
-    case ThemeColour::Red: return "Red";
-    case ThemeColour::Pink: return "Pink";
-    case ThemeColour::Green: return "Green";
-    case ThemeColour::Purple: return "Purple";
-  }
-  return "";
-}
-
 // The material whose main colour is the theme's target for the glowing bars: a little deeper than the pictures,
 // since the glow adds the same colour again.
 engine::MaterialRef themeMaterial(ThemeColour colour) {
   const Color c = assets::themeColour(colour);
-  return engine::makeMaterial(std::string("Theme") + nameOf(colour), Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1});
+  return engine::makeMaterial(std::string("Theme") + assets::themeName(colour),
+                              Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1});
 }
 
 engine::ui::Image& themeImage(engine::GameObject& parent, const ElementDef& def, engine::SpriteRef sprite) {
@@ -70,7 +60,7 @@ void addRunTheme(engine::Engine& engine, const engine::MaterialRef& mainMaterial
   cycle.unFilledColor = Color{1, 1, 1, 0};
 
   for (ThemeColour colour : assets::kThemeColours) {
-    const std::string name = nameOf(colour);
+    const std::string name = assets::themeName(colour);
     std::vector<engine::SpriteRef> bands = assets::themeBands(colour);
     ElementDef top{name + "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBandHeight}};
     engine::ui::Image& band = themeImage(canvas, top, bands.front());
@@ -84,9 +74,9 @@ void addRunTheme(engine::Engine& engine, const engine::MaterialRef& mainMaterial
       game::ImageList& road;
       game::SpriteList& sprites;
     };
-    Row row = colour == ThemeColour::Blue  ? Row{cycle.blue, cycle.blueRoad, cycle.blueBg}
-              : colour == ThemeColour::Red  ? Row{cycle.red, cycle.redRoad, cycle.redBg}
-              : colour == ThemeColour::Pink ? Row{cycle.pink, cycle.pinkRoad, cycle.pinkBg}
+    Row row = colour == ThemeColour::Blue    ? Row{cycle.blue, cycle.blueRoad, cycle.blueBg}
+              : colour == ThemeColour::Red   ? Row{cycle.red, cycle.redRoad, cycle.redBg}
+              : colour == ThemeColour::Pink  ? Row{cycle.pink, cycle.pinkRoad, cycle.pinkBg}
               : colour == ThemeColour::Green ? Row{cycle.green, cycle.greenRoad, cycle.greenBg}
                                              : Row{cycle.purple, cycle.purpleRoad, cycle.purpleBg};
     row.image = band;

@@ -43,15 +43,19 @@ struct Cycle {
     cycle->redCam = {1, 0, 0, 1};
     cycle->greenCam = {0, 1, 0, 1};
     cycle->pinkCam = {1, 0.5f, 0.5f, 1};
-    engine::MaterialRef* materials[] = {&cycle->toBlue, &cycle->toRed, &cycle->toPink, &cycle->toGreen, &cycle->toPurple};
-    game::ImageList* roads[] = {&cycle->blueRoad, &cycle->redRoad, &cycle->pinkRoad, &cycle->greenRoad, &cycle->purpleRoad};
+    engine::MaterialRef* materials[] = {&cycle->toBlue, &cycle->toRed, &cycle->toPink, &cycle->toGreen,
+                                        &cycle->toPurple};
+    game::ImageList* roads[] = {&cycle->blueRoad, &cycle->redRoad, &cycle->pinkRoad, &cycle->greenRoad,
+                                &cycle->purpleRoad};
     game::Ref<engine::ui::Image>* images[] = {&cycle->blue, &cycle->red, &cycle->pink, &cycle->green, &cycle->purple};
     game::SpriteList* sprites[] = {&cycle->blueBg, &cycle->redBg, &cycle->pinkBg, &cycle->greenBg, &cycle->purpleBg};
     for (int i = 0; i < 5; ++i) {
       *materials[i] = engine::makeMaterial(kKeys[i], {0.1f * static_cast<float>(i + 1), 0.2f, 0.3f, 1});
       for (int r = 0; r < 2; ++r) roads[i]->push_back(image(std::string(kKeys[i]) + "Road"));
       *images[i] = image(std::string(kKeys[i]) + "Bg");
-      for (int p = 0; p < 2; ++p) sprites[i]->push_back(engine::makeSprite(kKeys[i] + std::to_string(p), engine::Image{}));
+      for (int p = 0; p < 2; ++p) {
+        sprites[i]->push_back(engine::makeSprite(kKeys[i] + std::to_string(p), engine::Image{}));
+      }
       index[kKeys[i]] = i;
     }
     roadsOf = {&cycle->blueRoad, &cycle->redRoad, &cycle->pinkRoad, &cycle->greenRoad, &cycle->purpleRoad};
@@ -100,7 +104,10 @@ TEST(ColourCycle, TheStartSetsTheStartColourOutrightAndTakesOneStepOfTheSky) {
     EXPECT_TRUE(same(c.main->color(), wanted));
     EXPECT_TRUE(same(c.main->getColor(engine::kEmissionColorName), wanted));
     // Purple has no sky of its own: it starts toward pink.
-    const Color target = r == 0 ? c.cycle->blueCam : r == 1 ? c.cycle->redCam : r == 3 ? c.cycle->greenCam : c.cycle->pinkCam;
+    const Color target = r == 0   ? c.cycle->blueCam
+                         : r == 1 ? c.cycle->redCam
+                         : r == 3 ? c.cycle->greenCam
+                                  : c.cycle->pinkCam;
     EXPECT_TRUE(same(c.camera->backgroundColor, engine::blend(kStartSky, target, 0.5f))) << kKeys[r];
     EXPECT_EQ(c.cycle->lastDrawnColor(), kKeys[r]);
     EXPECT_EQ(c.cycle->blue->sprite, c.original);  // the start draws no picture

@@ -42,7 +42,8 @@ TEST_F(Controllers, DynamicPlayerNosesWithTheClimbAndTurnsWithTheTilt) {
   struct Case {
     float verticalSpeed, tilt, pitch, yaw;
   };
-  const Case cases[] = {{-20, 0, 50, 0}, {4, 0, -20, 0}, {0, 0.5f, 0, 30}, {30, -1, -50, -60}, {-9.9f, 0.2f, 49.5f, 12}};
+  const Case cases[] = {
+      {-20, 0, 50, 0}, {4, 0, -20, 0}, {0, 0.5f, 0, 30}, {30, -1, -50, -60}, {-9.9f, 0.2f, 49.5f, 12}};
   for (const Case& c : cases) {
     engine::Rigidbody& body = floatingBody("Flyer");
     body.setVelocity({0, c.verticalSpeed, 0});
@@ -115,14 +116,17 @@ TEST_F(Controllers, TestPushesForwardOnOneFingerBackOnTwoAndSaysWhich) {
     const char* line;  // nullptr: nothing logged
     float sign;
   };
-  for (const Case c : {Case{1, "1 Touch is work", 1}, Case{2, "2 touches is work", -1}, Case{3, nullptr, 0}, Case{0, nullptr, 0}}) {
+  for (const Case c :
+       {Case{1, "1 Touch is work", 1}, Case{2, "2 touches is work", -1}, Case{3, nullptr, 0}, Case{0, nullptr, 0}}) {
     engine::Rigidbody& body = floatingBody("Cart");
     body.gameObject().addComponent<game::test>().rb = body;
     input().setTouches(c.touches);
     const size_t before = engine->log().lines().size();
     frames(10);
     size_t lines = 0;
-    for (size_t i = before; i < engine->log().lines().size(); ++i) lines += c.line && engine->log().lines()[i] == c.line;
+    for (size_t i = before; i < engine->log().lines().size(); ++i) {
+      lines += c.line && engine->log().lines()[i] == c.line;
+    }
     EXPECT_EQ(lines, c.line ? 10u : 0u) << c.touches;
     EXPECT_EQ(engine->log().lines().size() - before, lines) << c.touches;
     EXPECT_EQ(body.velocity().z > 0, c.sign > 0) << c.touches;

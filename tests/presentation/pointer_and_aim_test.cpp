@@ -76,10 +76,10 @@ TEST_F(PointerScene, OneObjectAtMostIsHighlightedAndTheOneLeftGetsTheDefaultMate
     engine::MaterialRef a, b;
   };
   const Step steps[] = {
-      {&a, &a, highlight, original},  {&a, &a, highlight, original},  // resting on it: highlighted again
-      {&b, &b, plain, highlight},     // moved over: both change in the same frame
+      {&a, &a, highlight, original},   {&a, &a, highlight, original},  // resting on it: highlighted again
+      {&b, &b, plain, highlight},                                      // moved over: both change in the same frame
       {&other, nullptr, plain, plain}, {nullptr, nullptr, plain, plain},
-      {&bare, &bare, plain, plain},   {nullptr, nullptr, plain, plain},  // no renderer: selected, nothing to change
+      {&bare, &bare, plain, plain},    {nullptr, nullptr, plain, plain},  // no renderer: selected, nothing to change
   };
   for (const Step& s : steps) {
     pointAt(s.over ? screenOf(*s.over) : Vec2(10, 10));
@@ -171,7 +171,7 @@ TEST_F(PointerScene, TheGunTurnsTowardTheHookAShareAFrameAndBackToItsParent) {
   };
   const Case cases[] = {
       {true, 0.02, rest, engine::blend(rest, aimed, 0.1f)},  // 0.02 s x 5: a tenth of the way
-      {true, 0.2, rest, aimed},                               // 0.2 s x 5 = 1: there at once
+      {true, 0.2, rest, aimed},                              // 0.2 s x 5 = 1: there at once
       {false, 0.25, aimed, rest},
   };
   for (const Case& c : cases) {

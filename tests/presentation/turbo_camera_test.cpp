@@ -125,10 +125,8 @@ TEST_F(TurboCamera, TheLastMarkerPassedPicksTheTrailAndABoostInProgressSwitchesA
     std::vector<const char*> passed;
     bool white;
   };
-  const Case cases[] = {{{}, false},
-                        {{"Mebabae"}, true},
-                        {{"Mebabae", "Mehoney"}, false},
-                        {{"Mehoney", "Mebabae", "Player"}, true}};
+  const Case cases[] = {
+      {{}, false}, {{"Mebabae"}, true}, {{"Mebabae", "Mehoney"}, false}, {{"Mehoney", "Mebabae", "Player"}, true}};
   for (const Case& c : cases) {
     pass("Mehoney");
     for (const char* tag : c.passed) pass(tag);

@@ -52,7 +52,9 @@ TEST_F(FirstMode, RunMovesAlongItsOwnAxisAndCountsOnlyRoadTriggersOnItsLabel) {
   frames(49);  // fifty steps of 0.02 s
   expectNear(runner.transform().position(), {10, 0, 0}, 1e-3f);
 
-  for (const char* tag : {"setARoad", "firstPlane", "secondPlane", "SetARoad", "setARoad"}) forward.onTriggerEnter(tagged(tag));
+  for (const char* tag : {"setARoad", "firstPlane", "secondPlane", "SetARoad", "setARoad"}) {
+    forward.onTriggerEnter(tagged(tag));
+  }
   EXPECT_EQ(text.text, "0");  // the label follows in the next frame
   frames(1);
   EXPECT_EQ(forward.score(), 2);
@@ -79,8 +81,11 @@ TEST_F(FirstMode, EachPlanePassedAddsOneOfTheOtherColourOneStepFurtherAndTheSunF
     const char* added;  // nullptr: no plane
     float z;
   };
-  const Case cases[] = {{"firstPlane", "Black", 140}, {"secondPlane", "White", 150}, {"Untagged", nullptr, 0},
-                        {"setARoad", nullptr, 0},      {"firstPlane", "Black", 160}};
+  const Case cases[] = {{"firstPlane", "Black", 140},
+                        {"secondPlane", "White", 150},
+                        {"Untagged", nullptr, 0},
+                        {"setARoad", nullptr, 0},
+                        {"firstPlane", "Black", 160}};
   for (const Case& c : cases) {
     const size_t before = engine->objects().size();
     anim.resetTrigger("on");
@@ -116,7 +121,9 @@ TEST_F(FirstMode, ScoreCountsBothKindsOfPlaneOnItsLabel) {
   counter.aScore = text;
   frames(1);
   EXPECT_EQ(text.text, "");  // nothing shown before the first plane
-  for (const char* tag : {"firstPlane", "Mebabae", "secondPlane", "setARoad", "firstPlane"}) counter.onTriggerEnter(tagged(tag));
+  for (const char* tag : {"firstPlane", "Mebabae", "secondPlane", "setARoad", "firstPlane"}) {
+    counter.onTriggerEnter(tagged(tag));
+  }
   EXPECT_EQ(counter.planes(), 3);
   EXPECT_EQ(text.text, "3");
 }

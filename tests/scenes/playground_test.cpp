@@ -190,8 +190,9 @@ TEST(PlaygroundScene, EveryStationsControlsAreUsableInBothOrientations) {
     Playground playground(orientation);
     for (const char* station : kStations) {
       playground.press(std::string(station) + "Tab");
-      testing_support::expectButtonsUsable(*playground.engine, std::string(station) +
-                                                                   (orientation == engine::Orientation::Portrait ? " portrait" : " landscape"));
+      testing_support::expectButtonsUsable(
+          *playground.engine,
+          std::string(station) + (orientation == engine::Orientation::Portrait ? " portrait" : " landscape"));
     }
   }
 }

@@ -15,6 +15,7 @@ RunLooks::RunLooks()
       skyFloor(makeMaterial("SkyFloor", {1.0f, 1.0f, 1.0f, 0.1f})),
       gate(makeMaterial("Gate", {0.95f, 0.96f, 1.0f, 1})),
       gateGlow(makeMaterial("GateGlow", {0.45f, 0.85f, 1.0f, 1})),
+      gateLamp(makeMaterial("GateLamp", {0.45f, 0.85f, 1.0f, 1}, {0.45f, 0.85f, 1.0f, 1})),
       coin(makeMaterial("Coin", {1.0f, 0.8f, 0.2f, 1}, {0.55f, 0.38f, 0.0f, 1})),
       goldCoin(makeMaterial("GoldCoin", {1.0f, 0.65f, 0.1f, 1}, {0.8f, 0.45f, 0.0f, 1})),
       starCoin(makeMaterial("StarCoin", {1.0f, 0.95f, 0.55f, 1}, {0.9f, 0.8f, 0.2f, 1})),

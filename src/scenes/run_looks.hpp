@@ -13,7 +13,7 @@ namespace scenes {
 struct RunLooks {
   RunLooks();
 
-  engine::MaterialRef ground, roadStripe, wall, skyFloor, gate, gateGlow;
+  engine::MaterialRef ground, roadStripe, wall, skyFloor, gate, gateGlow, gateLamp;
   engine::MaterialRef coin, goldCoin, starCoin, money, cloud, heart, clockFace, clockHands;
   engine::MaterialRef barrier, barrierEdge, fan;
   engine::MaterialRef body, belly, beak, eye, wing, tail;

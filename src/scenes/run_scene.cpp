@@ -34,6 +34,7 @@
 #include "scenes/run_layers.hpp"
 #include "scenes/run_looks.hpp"
 #include "scenes/run_templates.hpp"
+#include "scenes/run_theme.hpp"
 
 namespace scenes {
 
@@ -214,6 +215,8 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   follow.player = player;
   follow.offset = {0, 5.5f, -13};
   follow.smoothSpeed = 0.12f;
+  // The colour theme: the gates' lamps, the sky, and the bands at the screen's edges.
+  addRunTheme(engine, looks->gateLamp, camera);
 
   // Barrier spots: x comes from one, y from another.
   GameObject& spots = engine.createObject("BarrierSpots");

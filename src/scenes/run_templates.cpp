@@ -101,6 +101,12 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     addPart(root, "PillarRight", looks->cube, looks->pillar, {h - 0.6f, 0, 0}, {1.2f, span, 1.2f});
     addPart(root, "Lintel", looks->cube, looks->gateGlow, {0, h - 0.5f, 0}, {span, 0.6f, 0.6f});
     addPart(root, "Sill", looks->cube, looks->gateGlow, {0, -h + 0.4f, 0}, {span, 0.3f, 0.6f});
+    // Lamps on the pillars, where the flyer passes them, glow in the colour of the run's theme.
+    for (float x : {-h + 0.6f, h - 0.6f}) {
+      for (float y : {-h * 0.6f, h * 0.15f}) {
+        addPart(root, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
+      }
+    }
   });
 
   t.regularCoin = coinTemplate("Coin", looks, looks->coin, 1.0f);

@@ -6,7 +6,9 @@
 #include "platform/screen.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "scenes/first_mode.hpp"
 #include "scenes/gallery.hpp"
+#include "scenes/playground.hpp"
 #include "scenes/run_scene.hpp"
 #include "scenes/start_menu_scene.hpp"
 #include "scenes/tutorial_scene.hpp"
@@ -64,6 +66,8 @@ void registerScenes(engine::SceneRegistry& registry) {
   registry.add("gallery", buildGalleryWithLink);
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);
+  registry.add("firstMode", buildFirstMode);
+  registry.add("playground", buildPlayground);
 }
 
 }  // namespace scenes

@@ -17,6 +17,9 @@ namespace engine::ui {
 
 namespace {
 
+// Half a step of an 8-bit alpha: a graphic fainter than this leaves every pixel of the screen as it was.
+constexpr float kFaintestAlpha = 0.5f / 255.0f;
+
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
   if (!a) return b;
   const float x0 = std::max(a->x, b.x);
@@ -401,7 +404,8 @@ void UiSystem::drawOverlay(Draw2D& draw) {
     }
     Color tint = multiply(item.graphic->color, item.stateTint);
     tint.a *= item.alpha;
-    if (!(tint.a > 0.0f)) continue;  // invisible hit areas and faded-out panels cost no drawing
+    // Invisible hit areas, and panels faded out (or so far that no pixel would change), cost no drawing.
+    if (!(tint.a >= kFaintestAlpha)) continue;
     for (const Shadow* shadow : item.rect->parts().shadows) {
       if (!shadow->isActiveAndEnabled()) continue;
       Color colour = shadow->effectColor;

@@ -70,6 +70,7 @@ TEST_F(UiDraw, AGroupFadesEverythingBelowItAndInvisibleImagesAreNotDrawn) {
   ui::Image& panel = ui::addImage(*canvas, ui::ElementDef::fill("Panel"), {1.0f, 1.0f, 1.0f, 0.8f});
   ui::addText(panel.gameObject(), ui::ElementDef::fill("Title"), "Paused", 40.0f, {1.0f, 1.0f, 1.0f, 1.0f});
   ui::addImage(panel.gameObject(), ui::ElementDef::fill("HitArea"), {1.0f, 1.0f, 1.0f, 0.0f});
+  ui::addImage(panel.gameObject(), ui::ElementDef::fill("FadedOut"), {1.0f, 1.0f, 1.0f, 0.003f});  // 0.0015 drawn
   panel.gameObject().addComponent<ui::CanvasGroup>().alpha = 0.5f;
   const RecordingDraw2D drawn = draw();
   ASSERT_EQ(drawn.calls.size(), 2u);

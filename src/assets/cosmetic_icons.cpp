@@ -405,4 +405,16 @@ engine::SpriteRef CosmeticIcons::icon(CosmeticKind kind, size_t index) {
   return painted;
 }
 
+engine::SpriteRef CosmeticIcons::iconInFrame(CosmeticKind kind, size_t index, int64_t frame) {
+  if (index >= cosmeticCount(kind)) return nullptr;
+  if (auto found = m_painted.find({kind, index}); found != m_painted.end()) return found->second;
+  if (frame != m_frame) {
+    m_frame = frame;
+    m_paintedThisFrame = 0;
+  }
+  if (m_paintedThisFrame >= kPaintsPerFrame) return nullptr;
+  ++m_paintedThisFrame;
+  return icon(kind, index);
+}
+
 }  // namespace assets

@@ -4,6 +4,7 @@
 // left. Installed as a service so that each icon is painted once per run of the game and shared by every visit
 // of the shop (headless too). Nothing is read from disk.
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -17,11 +18,18 @@ inline constexpr int kCosmeticIconSize = 96;
 
 class CosmeticIcons final : public engine::Service {
  public:
-  // The icon of an item; null for an index off the catalogue.
+  static constexpr int kPaintsPerFrame = 6;
+
+  // The icon of an item, painted now if it was not yet; null for an index off the catalogue.
   engine::SpriteRef icon(CosmeticKind kind, size_t index);
+  // The same, but painting at most kPaintsPerFrame new icons in the frame numbered `frame`: null when this
+  // frame's share is used up (ask again in a later frame).
+  engine::SpriteRef iconInFrame(CosmeticKind kind, size_t index, int64_t frame);
 
  private:
   std::map<std::pair<CosmeticKind, size_t>, engine::SpriteRef> m_painted;
+  int64_t m_frame = -1;
+  int m_paintedThisFrame = 0;
 };
 
 // One icon, painted now (the service's painter, exposed for tests and for scenes built without the service).

@@ -7,6 +7,7 @@
 #include "platform/ui/ui_builder.hpp"
 #include "scenes/gallery.hpp"
 #include "scenes/run_scene.hpp"
+#include "scenes/shop_scene.hpp"
 #include "scenes/ui_gallery.hpp"
 
 namespace scenes {
@@ -52,6 +53,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registry.add("gallery", buildGalleryWithLink);
   registry.add("empty", buildEmpty);
   registry.add("uiGallery", buildUiGallery);
+  registry.add("shopScene", buildShopScene);
 }
 
 }  // namespace scenes

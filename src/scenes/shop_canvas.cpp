@@ -152,7 +152,7 @@ ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, con
   const float iconSize = std::min(size.x - 12, size.y * 0.48f);
   const float iconY = size.y / 2 - 5 - iconSize / 2;
   ElementDef iconDef = ElementDef::at("Preview" + n, {0, iconY}, Vec2(iconSize));
-  card.icon = &engine::ui::addImage(root, iconDef, kWhite);
+  card.icon = &engine::ui::addImage(root, iconDef, Color{1, 1, 1, 0});  // clear until its icon is painted
   card.icon->preserveAspect = true;
   card.preview = &card.icon->gameObject().addComponent<engine::ui::Button>();
   card.preview->targetGraphic = engine::Handle<engine::ui::Graphic>(static_cast<engine::ui::Graphic*>(card.icon));

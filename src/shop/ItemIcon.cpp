@@ -24,6 +24,7 @@ void ItemIcon::update() {
     sprite = engine::makeSprite("icon", assets::paintCosmeticIcon(kind, index));
   }
   image->sprite = sprite;
+  image->color = engine::Color{1, 1, 1, 1};
   setEnabled(false);
 }
 

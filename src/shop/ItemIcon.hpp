@@ -1,7 +1,7 @@
 #pragma once
 // Puts a cosmetic's painted icon on a card's image once it can be seen: only in runs that draw (a headless run
 // shows nothing, so it paints nothing), only while the card is active (so the open tab comes first), and a few
-// icons a frame, so that opening the shop never stalls a frame.
+// icons a frame, so that opening the shop never stalls a frame. The image stays clear until its icon is on.
 
 #include <cstddef>
 

@@ -42,7 +42,15 @@ Script demoScript(const std::string& folder) {
   text += "tilt 0\n"
           "seconds 1\n"
           "expect active LosingPanel true\n"
-          "screenshot " + shot("demo-run-lost.png") + "\n";
+          "screenshot " + shot("demo-run-lost.png") + "\n"
+          // The shop: the skins, then the wings, one of them tried on.
+          "scene shopScene\n"
+          "seconds 1.5\n"
+          "screenshot " + shot("demo-shop.png") + "\n"
+          "press WingsTab\n"
+          "press Wings/Preview15\n"
+          "seconds 1.5\n"
+          "screenshot " + shot("demo-shop-wings.png") + "\n";
   std::string error;
   std::optional<Script> script = parseScript(text, "built-in demo", error);
   ENGINE_ASSERT(script, "the built-in demo script parses");
@@ -61,6 +69,7 @@ void narrateDemo(ScriptDriver& driver, std::ostream& out) {
   };
   narrate("down", [](const ScriptCommand& c) { return "holding " + c.words[0]; });
   narrate("up", [](const ScriptCommand& c) { return "letting go of " + c.words[0]; });
+  narrate("press", [](const ScriptCommand& c) { return "pressing " + c.words[0]; });
   narrate("tilt", [](const ScriptCommand& c) {
     const double x = c.numbers[0];
     return x == 0 ? std::string("holding the phone level")

@@ -18,7 +18,7 @@ inline constexpr int kCosmeticIconSize = 96;
 
 class CosmeticIcons final : public engine::Service {
  public:
-  static constexpr int kPaintsPerFrame = 6;
+  static constexpr int kPaintsPerFrame = 4;  // about 3 ms of a frame in a release build
 
   // The icon of an item, painted now if it was not yet; null for an index off the catalogue.
   engine::SpriteRef icon(CosmeticKind kind, size_t index);

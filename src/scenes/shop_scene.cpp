@@ -80,6 +80,7 @@ Stage buildStage(engine::Engine& engine, assets::CosmeticModels& models, const S
   framing.areaCentre = area.centre;
   framing.areaSize = area.size;
   framing.worldSize = {7.0f, 5.6f};
+  framing.pitch = 14;
 
   GameObject& sun = engine.createObject("Sun");
   sun.transform().setEulerAngles({35, 25, 0});
@@ -92,11 +93,12 @@ Stage buildStage(engine::Engine& engine, assets::CosmeticModels& models, const S
           engine::makeMaterial("Rim", {1.0f, 0.78f, 0.3f, 1}, {0.5f, 0.35f, 0.05f, 1}), {0, -2.3f, 0},
           {4.5f, 0.18f, 4.5f});
   const auto cloud = engine::makeMaterial("Cloud", {1, 1, 1, 1}, {0.25f, 0.27f, 0.33f, 1});
-  const Vec3 clouds[][2] = {{{-7, 2.5f, 14}, {6, 2.6f, 3}},
-                            {{-4.2f, 2.0f, 14.5f}, {4, 3.2f, 3}},
-                            {{7.5f, -0.5f, 15}, {7, 2.8f, 3}},
-                            {{4.8f, -1.0f, 15.5f}, {4, 2.2f, 3}},
-                            {{0.5f, 5.5f, 18}, {5, 1.8f, 3}}};
+  // A floor of clouds far behind and below, so the sky above the character stays clear.
+  const Vec3 clouds[][2] = {{{-8, -3.2f, 14}, {7, 2.6f, 3}},
+                            {{-3.5f, -4.2f, 13}, {5, 2.4f, 3}},
+                            {{3.5f, -4.0f, 13.5f}, {6, 2.2f, 3}},
+                            {{8.5f, -2.8f, 15}, {6, 2.8f, 3}},
+                            {{0.5f, -5.2f, 11}, {5, 1.8f, 3}}};
   for (const auto& c : clouds) addPart(scenery, "Cloud", engine::PrimitiveType::Sphere, cloud, c[0], c[1]);
 
   // The character faces the camera three-quarters on and turns from there.

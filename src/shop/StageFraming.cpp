@@ -16,9 +16,12 @@ void StageFraming::lateUpdate() {
   const float distance = std::max(worldSize.x / (2 * tanH * areaSize.x), worldSize.y / (2 * tanV * areaSize.y));
   const float ndcX = 2 * areaCentre.x - 1;
   const float ndcY = 1 - 2 * areaCentre.y;
+  // The target seen through that point of the view, `distance` ahead, from a camera looking down by `pitch`.
+  const engine::Quat look = engine::fromEulerDegrees({pitch, 0, 0});
+  const engine::Vec3 seen{ndcX * distance * tanH, ndcY * distance * tanV, distance};
   engine::Transform& rig = view->transform();
-  rig.setPosition({target.x - ndcX * distance * tanH, target.y - ndcY * distance * tanV, target.z - distance});
-  rig.setRotation(engine::kIdentity);
+  rig.setRotation(look);
+  rig.setPosition(target - look * seen);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the shop's stage in its part of the screen whatever the window's shape: places the camera, looking
-// straight ahead (+z), so that `target` appears at the centre of `area` and a box of `worldSize` around it fits
-// inside the area. The area is given in fractions of the screen from its top-left corner.
+// ahead (+z) and down by `pitch` degrees, so that `target` appears at the centre of `area` and a box of
+// `worldSize` around it fits inside the area. The area is given in fractions of the screen from its top-left
+// corner.
 
 #include "platform/camera.hpp"
 #include "platform/component.hpp"
@@ -17,6 +18,7 @@ class StageFraming : public engine::Component {
   engine::Vec2 areaCentre{0.5f};
   engine::Vec2 areaSize{1.0f};
   engine::Vec2 worldSize{6.0f, 4.0f};
+  float pitch = 0.0f;
 
   void start() override { lateUpdate(); }
   void lateUpdate() override;

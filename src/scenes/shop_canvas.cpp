@@ -35,33 +35,57 @@ constexpr float kOtherPageScale = 0.5f;
 
 // The sizes that differ between the two orientations, in canvas units.
 struct Layout {
-  bool portrait;
-  float topBar;
-  float backSize;
-  Vec2 shelfSize;
-  Vec2 shelfAnchor;  // where the shelf is pinned: the bottom centre in portrait, the bottom right in landscape
-  Vec2 shelfAt;
-  Vec2 tabSize;
-  float tabsY;    // from the shelf's top
-  Vec2 view;      // the strip of pages
-  float viewTop;  // from the shelf's top
-  float barY;     // from the shelf's bottom
-  int columns, rows;
-  float nameFont;
+  bool portrait = false;
+  float topBar = 0;
+  float backSize = 0;
+  Vec2 shelfSize{0.0f};
+  Vec2 shelfAnchor{0.0f};  // where the shelf is pinned: the bottom centre in portrait, the bottom right in landscape
+  Vec2 shelfAt{0.0f};
+  Vec2 tabSize{0.0f};
+  float tabsY = 0;    // from the shelf's top
+  Vec2 view{0.0f};    // the strip of pages
+  float viewTop = 0;  // from the shelf's top
+  float barY = 0;     // from the shelf's bottom
+  int columns = 3, rows = 2;
+  float nameFont = 12;
   StageArea stage;
 };
 
 Layout layoutFor(bool portrait) {
+  Layout l;
+  l.portrait = portrait;
+  l.columns = 3;
+  l.rows = 2;
   if (portrait) {
-    // 540 x 960: top bar, the stage (266 high) and the shelf (590 high) below it.
-    return {true,     104,       64,  {540, 590}, {0.5f, 0},
-            {0, 295}, {118, 58}, -42, {512, 440}, -80,
-            30,       3,         2,   12.5f,      {{0.5f, 237.0f / 960}, {0.92f, 250.0f / 960}}};
+    // 540 x 960: the top bar, the stage (266 high) and the shelf (590 high, full width) below it.
+    l.topBar = 104;
+    l.backSize = 64;
+    l.shelfSize = {540, 590};
+    l.shelfAnchor = {0.5f, 0};
+    l.shelfAt = {0, 295};
+    l.tabSize = {118, 58};
+    l.tabsY = -42;
+    l.view = {512, 440};
+    l.viewTop = -80;
+    l.barY = 30;
+    l.nameFont = 12.5f;
+    l.stage = {{0.5f, 237.0f / 960}, {0.92f, 250.0f / 960}};
+  } else {
+    // 960 x 540: the top bar, the stage at the left (372 wide) and the shelf at the right.
+    l.topBar = 72;
+    l.backSize = 56;
+    l.shelfSize = {580, 460};
+    l.shelfAnchor = {1, 0};
+    l.shelfAt = {-300, 238};
+    l.tabSize = {128, 50};
+    l.tabsY = -34;
+    l.view = {560, 372};
+    l.viewTop = -62;
+    l.barY = 18;
+    l.nameFont = 11.0f;
+    l.stage = {{186.0f / 960, 306.0f / 540}, {0.36f, 0.8f}};
   }
-  // 960 x 540: top bar, the stage at the left (372 wide) and the shelf at the right.
-  return {false,       72,        56,  {580, 460}, {1, 0},
-          {-300, 238}, {128, 50}, -34, {560, 372}, -62,
-          18,          3,         2,   11.0f,      {{186.0f / 960, 306.0f / 540}, {0.36f, 0.8f}}};
+  return l;
 }
 
 engine::SpriteRef librarySprite(engine::Engine& engine, const char* name) {
@@ -108,13 +132,12 @@ void buildTopBar(engine::Engine& engine, ShopCanvas& ui, const Layout& l) {
       engine::ui::addElement(*ui.shop, ElementDef::at("TopBar", {0, -l.topBar / 2}, {0, l.topBar}, {0.5f, 1}))
           .gameObject();
   bar.getComponent<engine::ui::RectTransform>()->setAnchors({0, 1}, {1, 1});
-  const float y = 0;
-  ui.back = &spriteButton(bar, ElementDef::at("BackButton", {16 + l.backSize / 2, y}, Vec2(l.backSize), {0, 0.5f}),
+  ui.back = &spriteButton(bar, ElementDef::at("BackButton", {16 + l.backSize / 2, 0}, Vec2(l.backSize), {0, 0.5f}),
                           ui.sprites.wear);
   engine::ui::addImage(ui.back->gameObject(), ElementDef::at("Icon", {-2, 0}, Vec2(l.backSize * 0.55f)), kWhite,
                        librarySprite(engine, "arrowLeft"))
       .raycastTarget = false;
-  auto& title = label(bar, ElementDef::at("Title", {30 + l.backSize + 70, y}, {140, 50}, {0, 0.5f}), "Shop", 38, kWhite,
+  auto& title = label(bar, ElementDef::at("Title", {30 + l.backSize + 70, 0}, {140, 50}, {0, 0.5f}), "Shop", 38, kWhite,
                       true, engine::TextAlign::MiddleLeft);
   title.gameObject().addComponent<engine::ui::Shadow>();
   GameObject& wallet = engine::ui::addElement(bar, ElementDef::fill("Wallet")).gameObject();

@@ -37,10 +37,10 @@ class ShopOpening {
                                      {&restore.tailsBuyButtons, &restore.tailsSelectButton}};
     for (int f = 0; f < 3; ++f) {
       for (int i = 0; i < kFamilies[f].count; ++i) {
-        buy[f].push_back(&engine->createObject("Buy"));
+        buy[f].push_back(engine->createObject("Buy"));
         select[f].push_back(&engine->createObject("Select"));
         select[f].back()->setActive(false);
-        lists[f][0]->push_back(*buy[f].back());
+        lists[f][0]->push_back(buy[f].back());
         lists[f][1]->push_back(*select[f].back());
       }
     }
@@ -50,7 +50,7 @@ class ShopOpening {
   std::vector<int> owned(int family) const {
     std::vector<int> items;
     for (size_t i = 0; i < buy[family].size(); ++i) {
-      const bool sold = buy[family][i]->destroyed();
+      const bool sold = !buy[family][i] || buy[family][i]->destroyed();  // freed at the end of the frame
       EXPECT_EQ(sold, select[family][i]->activeSelf()) << kFamilies[family].key << i;
       if (sold) items.push_back(static_cast<int>(i));
     }
@@ -58,7 +58,8 @@ class ShopOpening {
   }
 
   std::unique_ptr<engine::Engine> engine;
-  std::vector<engine::GameObject*> buy[3], select[3];
+  std::vector<game::ObjectRef> buy[3];
+  std::vector<engine::GameObject*> select[3];
 };
 
 TEST(OwnershipRestore, AFreshInstallChangesNothing) {

@@ -48,7 +48,6 @@ using engine::Vec3;
 constexpr Color kSky{0.34f, 0.54f, 0.9f, 1};
 
 struct Stage {
-  engine::Camera* camera = nullptr;
   game::OutfitPreview* preview = nullptr;
 };
 
@@ -69,13 +68,13 @@ Stage buildStage(engine::Engine& engine, assets::CosmeticModels& models, const S
     renderer->settings().ambientLight = Color{0.55f, 0.58f, 0.66f, 1};
     renderer->settings().fog = false;
   }
-  GameObject& camera = engine.createObject("Main Camera");
-  camera.setTag("MainCamera");
-  stage.camera = &camera.addComponent<engine::Camera>();
-  stage.camera->fieldOfView = 32;
-  stage.camera->backgroundColor = kSky;
-  auto& framing = camera.addComponent<game::StageFraming>();
-  framing.camera = *stage.camera;
+  GameObject& rig = engine.createObject("Main Camera");
+  rig.setTag("MainCamera");
+  auto& camera = rig.addComponent<engine::Camera>();
+  camera.fieldOfView = 32;
+  camera.backgroundColor = kSky;
+  auto& framing = rig.addComponent<game::StageFraming>();
+  framing.camera = camera;
   framing.target = Vec3(0, -0.4f, 0);
   framing.areaCentre = area.centre;
   framing.areaSize = area.size;
@@ -135,6 +134,23 @@ void offer(Buyer& buyer, std::vector<game::Ref<engine::ui::Text>> Buyer::*labels
   buyer.selectButton.at(position) = card.wear->gameObject();
   (buyer.*labels).at(position) = *card.price;
   card.buy->onClick.add(engine::bindAction(buyer, Buyer::buyActions().at(position)));
+}
+
+template <class Buyer>
+using Labels = std::vector<game::Ref<engine::ui::Text>> Buyer::*;
+
+// Each sold card of a shelf to the buy component of its currency, at its position.
+template <class Coins, class Money>
+void sellShelf(const ShopShelf& shelf, Coins& coins, Labels<Coins> coinLabels, Money& money,
+               Labels<Money> moneyLabels) {
+  for (const ShopCard& card : shelf.cards) {
+    if (!card.offer.sold) continue;
+    if (card.offer.currency == Currency::Coins) {
+      offer(coins, coinLabels, card);
+    } else {
+      offer(money, moneyLabels, card);
+    }
+  }
 }
 
 // Every card's buttons: buying, wearing (saving the choice and moving the highlight) and trying on.
@@ -198,30 +214,9 @@ void buildShopScene(engine::Engine& engine) {
   auto& wingsMoney = addBuyer(control, &game::wingsBuyMoney::moneyCost, ui);
   auto& tailsCoins = addBuyer(control, &game::tailsBuyCoins::coinsCost, ui);
   auto& tailsMoney = addBuyer(control, &game::tailsBuyMoney::coinsCost, ui);
-  for (const ShopCard& card : ui.shelves[0].cards) {
-    if (!card.offer.sold) continue;
-    if (card.offer.currency == Currency::Coins) {
-      offer(skinsCoins, &game::skinsBuyCoins::coinsCost, card);
-    } else {
-      offer(skinsMoney, &game::skinBuyMoney::moneyCost, card);
-    }
-  }
-  for (const ShopCard& card : ui.shelves[1].cards) {
-    if (!card.offer.sold) continue;
-    if (card.offer.currency == Currency::Coins) {
-      offer(wingsCoins, &game::wingsBuyCoins::coinsCost, card);
-    } else {
-      offer(wingsMoney, &game::wingsBuyMoney::moneyCost, card);
-    }
-  }
-  for (const ShopCard& card : ui.shelves[2].cards) {
-    if (!card.offer.sold) continue;
-    if (card.offer.currency == Currency::Coins) {
-      offer(tailsCoins, &game::tailsBuyCoins::coinsCost, card);
-    } else {
-      offer(tailsMoney, &game::tailsBuyMoney::coinsCost, card);
-    }
-  }
+  sellShelf(ui.shelves[0], skinsCoins, &game::skinsBuyCoins::coinsCost, skinsMoney, &game::skinBuyMoney::moneyCost);
+  sellShelf(ui.shelves[1], wingsCoins, &game::wingsBuyCoins::coinsCost, wingsMoney, &game::wingsBuyMoney::moneyCost);
+  sellShelf(ui.shelves[2], tailsCoins, &game::tailsBuyCoins::coinsCost, tailsMoney, &game::tailsBuyMoney::coinsCost);
 
   // Choosing what to wear, and what is owned when the shop opens.
   auto& restore = control.addComponent<game::selled>();

@@ -57,7 +57,24 @@ Script demoScript(const std::string& folder) {
   text += "tilt 0\n"
           "seconds 1\n"
           "expect active ContinueOffer true\n"
-          "screenshot " + shot("demo-run-lost.png") + "\n";
+          "screenshot " + shot("demo-run-lost.png") + "\n"
+          // No continue: the losing panel, then home to the menu and on to the shop.
+          "press NoThanks\n"
+          "frames 5\n"
+          "expect active LosingPanel true\n"
+          "screenshot " + shot("demo-losing-panel.png") + "\n"
+          "press Home\n"
+          "seconds 1\n"
+          "expect scene startMenu\n"
+          "press ShopButton\n"
+          "seconds 1.5\n"
+          "expect scene shopScene\n"
+          "screenshot " + shot("demo-shop.png") + "\n"
+          // The wings, one of them tried on.
+          "press WingsTab\n"
+          "press Wings/Preview15\n"
+          "seconds 1.5\n"
+          "screenshot " + shot("demo-shop-wings.png") + "\n";
   std::string error;
   std::optional<Script> script = parseScript(text, "built-in demo", error);
   ENGINE_ASSERT(script, "the built-in demo script parses");

@@ -5,6 +5,7 @@
 #include "app/screenshot.hpp"
 #include "app/script_driver.hpp"
 #include "app/ui_services.hpp"
+#include "assets/cosmetic_icons.hpp"
 #include "assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/gl/gl_renderer.hpp"
@@ -23,6 +24,7 @@ void installHeadlessServices(engine::Engine& engine, const Options& options) {
   engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
   engine.install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
   engine.install(std::make_unique<assets::SpriteLibrary>());
+  engine.install(std::make_unique<assets::CosmeticIcons>());
   installUiServices(engine);
   installAdServices(engine, options.ads);
 }

@@ -4,7 +4,9 @@
 
 #include "ads/ShowAdToDoubleYourReward.hpp"
 #include "ads/keepPlayingScript.hpp"
+#include "assets/cosmetic_models.hpp"
 #include "assets/sound_bank.hpp"
+#include "menus/sceneChanger.hpp"
 #include "platform/action.hpp"
 #include "platform/animation_clip.hpp"
 #include "platform/audio.hpp"
@@ -15,7 +17,6 @@
 #include "platform/particle_system.hpp"
 #include "platform/render.hpp"
 #include "platform/rigidbody.hpp"
-#include "menus/sceneChanger.hpp"
 #include "presentation/folowTheCube.hpp"
 #include "presentation/transSmooth.hpp"
 #include "run/CorridorBounds.hpp"
@@ -35,6 +36,9 @@
 #include "scenes/run_looks.hpp"
 #include "scenes/run_templates.hpp"
 #include "scenes/run_theme.hpp"
+#include "shop/skinSetter.hpp"
+#include "shop/tailSetter.hpp"
+#include "shop/wingSetter.hpp"
 
 namespace scenes {
 
@@ -73,9 +77,9 @@ void setUpWorld(engine::Engine& engine) {
   sun.addComponent<engine::Light>();
 }
 
-// The character: body, wings that open for a high flight, and the places where the chosen skin, wing and
-// tail are put on.
-GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks) {
+// The character: the skin, wing and tail chosen in the shop are put on at their places, and big wings open
+// for a high flight.
+GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::CosmeticModels& cosmetics) {
   GameObject& player = engine.createObject("Player");
   player.setTag("Player");
   player.setLayer(kPlayerLayer);
@@ -88,20 +92,17 @@ GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks) {
   capsule.setDirection(engine::CapsuleCollider::Axis::Z);
 
   GameObject& model = engine.createObject("Model", &player);
-  addPart(model, "Body", looks.capsule, looks.body, {0, 0, 0}, {1.6f, 1.4f, 2.4f}, {90, 0, 0});
-  addPart(model, "Belly", looks.sphere, looks.belly, {0, -0.35f, 0.3f}, {1.2f, 0.9f, 1.6f});
-  addPart(model, "Head", looks.sphere, looks.body, {0, 0.55f, 1.25f}, {1.15f, 1.1f, 1.1f});
-  addPart(model, "Beak", looks.cube, looks.beak, {0, 0.45f, 1.95f}, {0.35f, 0.3f, 0.6f}, {0, 45, 0});
-  addPart(model, "EyeLeft", looks.sphere, looks.eye, {-0.33f, 0.78f, 1.7f}, Vec3(0.22f));
-  addPart(model, "EyeRight", looks.sphere, looks.eye, {0.33f, 0.78f, 1.7f}, Vec3(0.22f));
-  addPart(model, "WingLeft", looks.cube, looks.wing, {-1.25f, 0.2f, 0}, {1.6f, 0.12f, 1.0f}, {0, 0, 12});
-  addPart(model, "WingRight", looks.cube, looks.wing, {1.25f, 0.2f, 0}, {1.6f, 0.12f, 1.0f}, {0, 0, -12});
-  addPart(model, "Tail", looks.cube, looks.tail, {0, 0.2f, -1.4f}, {0.9f, 0.12f, 0.8f}, {-15, 0, 0});
   // Big wings, shown by the wing animator during a high flight.
   GameObject& bigWings = engine.createObject("BigWings", &model);
   addPart(bigWings, "Left", looks.cube, looks.wing, {-2.4f, 0.4f, 0}, {3.4f, 0.14f, 1.5f}, {0, 0, 18});
   addPart(bigWings, "Right", looks.cube, looks.wing, {2.4f, 0.4f, 0}, {3.4f, 0.14f, 1.5f}, {0, 0, -18});
-  for (const char* place : {"SkinPlace", "WingPlace", "TailPlace"}) engine.createObject(place, &player);
+  // Under the model, so that the dressed character wobbles when it is hit.
+  engine.createObject("SkinPlace", &model).addComponent<game::skinSetter>().skins =
+      cosmetics.templates(assets::CosmeticKind::Skin);
+  engine.createObject("WingPlace", &model).addComponent<game::wingSetter>().wings =
+      cosmetics.templates(assets::CosmeticKind::Wing);
+  engine.createObject("TailPlace", &model).addComponent<game::tailSetter>().tails =
+      cosmetics.templates(assets::CosmeticKind::Tail);
 
   auto& wings = player.addComponent<engine::Animator>();
   auto folded = std::make_shared<engine::AnimationClip>("Folded", 0.25f);
@@ -199,7 +200,7 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
 
   engine.createObject("RunStart").addComponent<game::VOIDSTART>().isPortait = portrait;
   GameObject& startPose = engine.createObject("StartPose");
-  GameObject& player = buildPlayer(engine, *looks);
+  GameObject& player = buildPlayer(engine, *looks, *assets::CosmeticModels::create());
   const Rig rig = buildRig(engine, *looks, player);
   RunCanvas ui = buildRunCanvas(engine, portrait);
 

@@ -10,6 +10,7 @@
 #include "scenes/gallery.hpp"
 #include "scenes/playground.hpp"
 #include "scenes/run_scene.hpp"
+#include "scenes/shop_scene.hpp"
 #include "scenes/start_menu_scene.hpp"
 #include "scenes/tutorial_scene.hpp"
 #include "scenes/ui_gallery.hpp"
@@ -68,6 +69,7 @@ void registerScenes(engine::SceneRegistry& registry) {
   registry.add("uiGallery", buildUiGallery);
   registry.add("firstMode", buildFirstMode);
   registry.add("playground", buildPlayground);
+  registry.add("shopScene", buildShopScene);
 }
 
 }  // namespace scenes

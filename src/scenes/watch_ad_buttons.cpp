@@ -54,7 +54,7 @@ WatchAdButtons addWatchAdButtons(GameObject& parent, bool isShop, Vec2 position,
   GameObject& root = engine::ui::addElement(parent, ElementDef::at("WatchAdRewards", position, {360, 120}, anchor))
                          .gameObject();
   made.root = &root;
-  engine::ui::addText(root, ElementDef::at("Caption", {0, 44}, {360, 28}), "Watch an ad for a gift", 20,
+  engine::ui::addText(root, ElementDef::at("WatchAdCaption", {0, 44}, {360, 28}), "Watch an ad for a gift", 20,
                       Color{0.85f, 0.9f, 1.0f, 1});
   made.coins = &rewardButton(root, "WatchAdForCoins", -92, "+100", "coin", Color{0.95f, 0.62f, 0.12f, 1});
   made.money = &rewardButton(root, "WatchAdForMoney", 92, "+10", "gem", Color{0.18f, 0.62f, 0.45f, 1});

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ui_services.hpp"
+#include "assets/cosmetic_icons.hpp"
 #include "assets/sound_bank.hpp"
 #include "assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
@@ -27,6 +28,7 @@ inline std::unique_ptr<engine::Engine> makeHeadlessEngine(uint64_t seed = 1) {
   engine->install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
   engine->install(std::make_unique<assets::SpriteLibrary>());
   engine->install<engine::AdService>(std::make_unique<engine::ScriptedAds>(&engine->log(), seed));
+  engine->install(std::make_unique<assets::CosmeticIcons>());
   return engine;
 }
 

@@ -1,0 +1,80 @@
+#include "shop/purchase_routine.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/component.hpp"
+#include "platform/game_object.hpp"
+#include "platform/prefs.hpp"
+#include "progress/saved_progress.hpp"
+
+namespace game::shop {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+int32_t balanceOf(progress::SavedProgress& saved, Currency currency) {
+  return currency == Currency::Coins ? saved.coinsCost() : saved.moneyCost();
+}
+
+void setBalance(progress::SavedProgress& saved, Currency currency, int32_t value) {
+  if (currency == Currency::Coins) {
+    saved.setCoinsCost(value);
+  } else {
+    saved.setMoneyCost(value);
+  }
+}
+
+template <class T>
+T* at(const std::vector<engine::Handle<T>>& list, int index) {
+  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
+}
+
+}  // namespace
+
+bool parsePrice(std::string_view text, int32_t& price) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  bool negative = false;
+  if (begin < end && (text[begin] == '+' || text[begin] == '-')) {
+    negative = text[begin] == '-';
+    ++begin;
+  }
+  if (begin == end) return false;
+  // Accumulated as a negative number, whose range reaches the 32-bit minimum.
+  int64_t value = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 - (text[i] - '0');
+    if (value < std::numeric_limits<int32_t>::min()) return false;
+  }
+  if (!negative) {
+    if (-value > std::numeric_limits<int32_t>::max()) return false;
+    value = -value;
+  }
+  price = static_cast<int32_t>(value);
+  return true;
+}
+
+void attemptPurchase(engine::Component& buyer, Currency currency, const PurchaseArrays& arrays, int x,
+                     const std::string& ownershipKey, int32_t& price, std::string_view logSuffix) {
+  const engine::ui::Text* label = at(arrays.priceLabels, x);
+  if (!label || !parsePrice(label->text, price)) return;
+  progress::SavedProgress saved(buyer.prefs());
+  if (balanceOf(saved, currency) < price) {
+    if (engine::GameObject* panel = arrays.unEnough.get()) panel->setActive(true);
+  } else {
+    buyer.prefs().setInt(ownershipKey, 1);
+    if (engine::GameObject* buy = at(arrays.buyButtons, x)) buy->setActive(false);
+    if (engine::GameObject* select = at(arrays.selectButtons, x)) select->setActive(true);
+    // The price is at most the balance here, so nothing goes below zero; a negative price would raise the
+    // balance, which is held at the 32-bit limit rather than wrapped.
+    const int64_t left = int64_t(balanceOf(saved, currency)) - int64_t(price);
+    setBalance(saved, currency, static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+  }
+  buyer.debugLog(std::to_string(balanceOf(saved, currency)) + std::string(logSuffix));
+}
+
+}  // namespace game::shop

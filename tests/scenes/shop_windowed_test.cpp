@@ -1,0 +1,74 @@
+// The shop drawn in a real window, in both orientations, read back from its picture: the character stands on
+// the stage in clear sky beside (or above) the shelf, and the cards show their painted icons and prices.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/object_lookup.hpp"
+#include "platform/camera.hpp"
+#include "platform/screen.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "support/window_fixture.hpp"
+
+namespace {
+
+struct Pixel {
+  float r, g, b;
+};
+
+Pixel at(const engine::Image& image, engine::Vec2 point) {
+  const int x = std::clamp(static_cast<int>(point.x), 0, image.width - 1);
+  const int y = std::clamp(static_cast<int>(point.y), 0, image.height - 1);
+  const uint8_t* p =
+      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+}
+
+// A point of a UI element's box on the screen, in fractions of its size from its centre (y down).
+engine::Vec2 pointOf(engine::Engine& engine, const std::string& name, engine::Vec2 offset = engine::Vec2(0.0f)) {
+  std::string error;
+  engine::GameObject* object = app::findOneObject(engine, name, error);
+  EXPECT_TRUE(object) << error;
+  auto* rect = object ? object->getComponent<engine::ui::RectTransform>() : nullptr;
+  if (!rect) return engine::Vec2(-1.0f);
+  const engine::ui::ScreenBox box = rect->screenBox();
+  return box.centre + offset * box.size;
+}
+
+TEST(Windowed, TheShopShowsItsStageAndCardsInBothOrientations) {
+  auto w = testing_support::WindowedEngine::open();
+  ASSERT_TRUE(w);
+  for (engine::Orientation orientation : {engine::Orientation::LandscapeLeft, engine::Orientation::Portrait}) {
+    const bool portrait = orientation == engine::Orientation::Portrait;
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    w.engine->service<engine::Screen>().setOrientation(orientation);
+    ASSERT_TRUE(w.engine->loadSceneNow("shopScene"));
+    w.run(30);  // the icons are painted a few a frame
+    std::optional<engine::Image> frame = w.renderer().lastFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width, portrait ? 540 : 960);
+
+    // The character stands where the camera says, in front of a clear sky.
+    const engine::Camera* camera = engine::Camera::main(*w.engine);
+    std::string error;
+    const engine::Vec3 bird =
+        camera->worldToScreenPoint(app::findOneObject(*w.engine, "Bird", error)->transform().position());
+    const Pixel body = at(*frame, {bird.x, bird.y});
+    const Pixel sky = at(*frame, portrait ? engine::Vec2(30, 160) : engine::Vec2(30, 130));
+    EXPECT_GT(sky.b, sky.r + 0.2f);  // blue sky at the stage's edge, not a panel
+    EXPECT_GT(std::abs(body.r - sky.r) + std::abs(body.g - sky.g) + std::abs(body.b - sky.b), 0.15f);
+
+    // The first card's icon is the blue skin, and the fourth card's buy button is the orange of coins.
+    const Pixel icon = at(*frame, pointOf(*w.engine, "Skins/Preview0", {0, -0.1f}));  // the head, between the eyes
+    EXPECT_GT(icon.b, 0.6f);
+    EXPECT_LT(icon.r, 0.6f);
+    const Pixel button = at(*frame, pointOf(*w.engine, "Skins/Buy3", {0.4f, 0}));  // right of the price
+    EXPECT_GT(button.r, 0.8f);
+    EXPECT_LT(button.b, 0.4f);
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "app/script_driver.hpp"
 #include "platform/engine.hpp"
 #include "platform/render.hpp"
+#include "progress/keys.hpp"
 
 namespace app {
 
@@ -28,7 +29,9 @@ Script demoScript(const std::string& folder) {
   auto shot = [&](const char* name) { return quote((std::filesystem::path(folder) / name).string()); };
   // The tutorial (the first scene), skipped; its test ad; the menu and its phones panel; then a landscape run:
   // fly up, steer, then into the border walls until the health bar is empty.
-  std::string text = "seconds 2\n"
+  // The demo starts with the tutorial even when an earlier demo has seen it.
+  std::string text = "prefs set \"" + std::string(progress::kHasSeenTutorial) + "\" str \"\"\n"
+                     "seconds 2\n"
                      "screenshot " + shot("demo-tutorial.png") + "\n"
                      "press SkipButton\n"
                      "seconds 1\n"
@@ -63,7 +66,7 @@ Script demoScript(const std::string& folder) {
           "frames 5\n"
           "expect active LosingPanel true\n"
           "screenshot " + shot("demo-losing-panel.png") + "\n"
-          "press Home\n"
+          "press LosingPanel/Card/Home\n"
           "seconds 1\n"
           "expect scene startMenu\n"
           "press ShopButton\n"

@@ -70,15 +70,16 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     return 2;
   }
 
-  const std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
+  // Without a display the game still draws, offscreen, and plays the demo unless told what to run.
+  const bool offscreen = !options->headless && !hasDisplay();
+  const bool demo = offscreen && !script && options->frames == 0;
+  // The demo keeps its own save in a folder of the data folder, so the player's progress is never touched.
+  std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
+  if (demo) dataDir = (std::filesystem::path(dataDir) / "demo").string();
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) err << "featherline: cannot create the data folder \"" << dataDir << "\" (" << ec.message()
               << "); progress and the log will not be kept\n";
-
-  // Without a display the game still draws, offscreen, and plays the demo unless told what to run.
-  const bool offscreen = !options->headless && !hasDisplay();
-  const bool demo = offscreen && !script && options->frames == 0;
   if (offscreen) {
     err << "featherline: no display (DISPLAY and WAYLAND_DISPLAY are unset); drawing offscreen"
         << (demo ? " and playing the built-in demo" : "") << "\n";

@@ -6,6 +6,10 @@
 
 namespace app {
 
+std::string quoted(const std::string& text) {
+  return nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 double shortest(float value) {
   if (value == 0.0f) return 0.0;  // no "-0.0" in the output
   return std::strtod(engine::formatNumber(value).c_str(), nullptr);

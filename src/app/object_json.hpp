@@ -26,6 +26,9 @@ nlohmann::ordered_json treeJson(const engine::Engine& engine, const TextOf& text
 nlohmann::ordered_json prefsJson(const engine::Prefs& prefs);
 nlohmann::ordered_json logJson(const engine::Log& log);
 
+// Text as a JSON string literal, for messages and dumps; bytes that are not UTF-8 become U+FFFD.
+std::string quoted(const std::string& text);
+
 // A float as the shortest decimal that reads back as it ("0.1", not 0.10000000149011612).
 double shortest(float value);
 

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/object_json.hpp"
 #include "app/object_lookup.hpp"
 #include "platform/engine.hpp"
 
@@ -10,10 +11,6 @@ namespace app {
 namespace {
 
 constexpr double kSecondsTolerance = 1e-9;
-
-std::string quoted(const std::string& text) {
-  return nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 // The service each command needs, for the message when it is missing.
 const char* neededService(const std::string& verb) {

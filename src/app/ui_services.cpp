@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "app/object_json.hpp"
 #include "app/script_driver.hpp"
 #include "assets/sound_bank.hpp"
 #include "backends/mixer/mixer_audio.hpp"
@@ -24,10 +23,6 @@ namespace app {
 namespace {
 
 using R = CommandResult;
-
-std::string quoted(const std::string& text) {
-  return nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 std::string componentList(const engine::GameObject& object) {
   std::string list;

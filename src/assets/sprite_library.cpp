@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/sprite_painter.hpp"
+#include "platform/engine.hpp"
 
 namespace assets {
 
@@ -48,6 +49,11 @@ const std::vector<std::string>& SpriteLibrary::names() {
       "frame", "button", "panel", "circle", "ring", "glow", "heart", "coin", "star", "gem", "play", "pause",
       "close", "check", "arrowLeft", "arrowRight", "gear", "lock", "sky", "sunset"};
   return list;
+}
+
+engine::SpriteRef librarySprite(engine::Engine& engine, std::string_view name) {
+  auto* library = engine.findService<SpriteLibrary>();
+  return library ? library->get(name) : nullptr;
 }
 
 engine::SpriteRef SpriteLibrary::get(std::string_view name) {

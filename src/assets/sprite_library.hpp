@@ -17,6 +17,10 @@
 #include "platform/service.hpp"
 #include "platform/sprite.hpp"
 
+namespace engine {
+class Engine;
+}
+
 namespace assets {
 
 class SpriteLibrary final : public engine::Service {
@@ -28,6 +32,9 @@ class SpriteLibrary final : public engine::Service {
  private:
   std::map<std::string, engine::SpriteRef, std::less<>> m_made;
 };
+
+// The sprite from the library installed on `engine`, or null without a library or for an unknown name.
+engine::SpriteRef librarySprite(engine::Engine& engine, std::string_view name);
 
 // The painter of one sprite, or null for an unknown name (exposed for tests).
 engine::SpriteRef makeSprite(std::string_view name);

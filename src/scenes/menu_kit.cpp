@@ -18,11 +18,6 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::ui::ElementDef;
 
-engine::SpriteRef sprite(engine::Engine& engine, const char* name) {
-  auto* library = engine.findService<assets::SpriteLibrary>();
-  return library ? library->get(name) : nullptr;
-}
-
 void addCamera(engine::Engine& engine) {
   GameObject& camera = engine.createObject("Main Camera");
   camera.setTag("MainCamera");
@@ -31,7 +26,7 @@ void addCamera(engine::Engine& engine) {
 
 void addSky(GameObject& canvas) {
   engine::Engine& engine = canvas.engine();
-  auto& sky = engine::ui::addImage(canvas, ElementDef::fill("Sky"), kWhite, sprite(engine, "sky"));
+  auto& sky = engine::ui::addImage(canvas, ElementDef::fill("Sky"), kWhite, assets::librarySprite(engine, "sky"));
   sky.raycastTarget = false;
   // Clouds of three puffs each, drifting slowly from left to right and round again (real time, so they move
   // at any time scale).
@@ -52,7 +47,7 @@ void addSky(GameObject& canvas) {
     const engine::Vec3 puffs[] = {{-45, -8, 70}, {0, 8, 95}, {50, -6, 75}};  // x, y, diameter
     for (const engine::Vec3& p : puffs) {
       auto& puff = engine::ui::addImage(cloud, ElementDef::at("Puff", {p.x, p.y}, {p.z, p.z}), Color{1, 1, 1, 0.75f},
-                                        sprite(engine, "circle"));
+                                        assets::librarySprite(engine, "circle"));
       puff.raycastTarget = false;
     }
     auto drift = engine::makeClip(name + "Drift", c.seconds, true);
@@ -73,7 +68,7 @@ engine::ui::Button& addRaisedButton(GameObject& parent, const ElementDef& def, c
   look.fontSize = fontSize;
   engine::ui::Button& button = engine::ui::addButton(parent, def, label, look);
   auto* image = button.getComponent<engine::ui::Image>();
-  if (auto shaded = sprite(engine, "button")) image->sprite = shaded;
+  if (auto shaded = assets::librarySprite(engine, "button")) image->sprite = shaded;
   auto& shadow = button.gameObject().addComponent<engine::ui::Shadow>();
   shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.35f};
   shadow.effectDistance = Vec2(0, -6);
@@ -83,7 +78,7 @@ engine::ui::Button& addRaisedButton(GameObject& parent, const ElementDef& def, c
     const float side = def.sizeDelta.y * 0.5f;
     auto& mark = engine::ui::addImage(button.gameObject(),
                                       ElementDef::at("Icon", {-def.sizeDelta.x * 0.5f + side * 1.1f, 0}, {side, side}),
-                                      kWhite, sprite(engine, icon));
+                                      kWhite, assets::librarySprite(engine, icon));
     mark.raycastTarget = false;
     auto* rect = text->gameObject().getComponent<engine::ui::RectTransform>();
     rect->setAnchoredPosition({side * 0.5f, 0});
@@ -96,12 +91,12 @@ engine::ui::Button& addIconButton(GameObject& parent, const ElementDef& def, con
   engine::ui::ButtonLook look;
   look.color = color;
   engine::ui::Button& button = engine::ui::addButton(parent, def, "", look);
-  button.getComponent<engine::ui::Image>()->sprite = sprite(engine, "circle");
+  button.getComponent<engine::ui::Image>()->sprite = assets::librarySprite(engine, "circle");
   auto& shadow = button.gameObject().addComponent<engine::ui::Shadow>();
   shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.3f};
   shadow.effectDistance = Vec2(0, -4);
   auto& mark = engine::ui::addImage(button.gameObject(), ElementDef::at("Icon", {0, 0}, def.sizeDelta * 0.55f), kWhite,
-                                    sprite(engine, icon));
+                                    assets::librarySprite(engine, icon));
   mark.raycastTarget = false;
   return button;
 }
@@ -111,7 +106,7 @@ Dialog addDialog(GameObject& parent, const std::string& name, Vec2 cardSize, con
   engine::Engine& engine = parent.engine();
   Dialog dialog;
   dialog.root = &engine::ui::addImage(parent, ElementDef::fill(name), Color{0.04f, 0.06f, 0.16f, 0.62f}).gameObject();
-  auto& card = engine::ui::addImage(*dialog.root, ElementDef::at("Card", {0, 0}, cardSize), kCard, sprite(engine, "panel"));
+  auto& card = engine::ui::addImage(*dialog.root, ElementDef::at("Card", {0, 0}, cardSize), kCard, assets::librarySprite(engine, "panel"));
   auto& shadow = card.gameObject().addComponent<engine::ui::Shadow>();
   shadow.effectColor = Color{0, 0, 0.1f, 0.35f};
   shadow.effectDistance = Vec2(0, -10);

@@ -30,7 +30,6 @@ inline constexpr engine::Color kViolet{0.52f, 0.4f, 0.92f, 1};
 inline constexpr engine::Color kCard{0.99f, 0.98f, 0.95f, 1};
 inline constexpr engine::Color kMuted{0.42f, 0.45f, 0.58f, 1};
 
-engine::SpriteRef sprite(engine::Engine& engine, const char* name);
 
 // A camera that clears to the sky's colour (no 3D scene is drawn behind the menus).
 void addCamera(engine::Engine& engine);

@@ -28,11 +28,6 @@ engine::ui::ButtonLook look(Color color, float fontSize = 24) {
   return l;
 }
 
-engine::SpriteRef sprite(engine::Engine& engine, const char* name) {
-  auto* library = engine.findService<assets::SpriteLibrary>();
-  return library ? library->get(name) : nullptr;
-}
-
 GameObject& darkPanel(GameObject& parent, const char* name, Vec2 cardSize, const char* title,
                       engine::SpriteRef panelSprite) {
   GameObject& panel = engine::ui::addImage(parent, ElementDef::fill(name), kDim).gameObject();
@@ -48,7 +43,7 @@ GameObject& darkPanel(GameObject& parent, const char* name, Vec2 cardSize, const
 engine::ui::Text& tally(GameObject& card, const char* name, const char* iconName, float y, Color color) {
   engine::Engine& engine = card.engine();
   engine::ui::addImage(card, ElementDef::at(std::string(name) + "Icon", {-70, y}, {40, 40}), kWhite,
-                       sprite(engine, iconName));
+                       assets::librarySprite(engine, iconName));
   auto& text = engine::ui::addText(card, ElementDef::at(name, {30, y}, {160, 44}), "0", 34, color,
                                    engine::TextAlign::MiddleLeft);
   text.bold = true;
@@ -60,7 +55,7 @@ engine::ui::Button& adButton(GameObject& parent, const ElementDef& def, const st
                              const engine::ui::ButtonLook& buttonLook) {
   engine::ui::Button& button = engine::ui::addButton(parent, def, label, buttonLook);
   auto& mark = engine::ui::addImage(button.gameObject(), ElementDef::at("AdMark", {28, 0}, {30, 30}, {0, 0.5f}),
-                                    kWhite, sprite(parent.engine(), "play"));
+                                    kWhite, assets::librarySprite(parent.engine(), "play"));
   mark.raycastTarget = false;
   return button;
 }
@@ -79,7 +74,7 @@ RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
   RunCanvas ui;
   GameObject& canvas = engine::ui::addCanvas(engine, "Canvas");
   ui.canvas = &canvas;
-  const engine::SpriteRef panelSprite = sprite(engine, "panel");
+  const engine::SpriteRef panelSprite = assets::librarySprite(engine, "panel");
 
   // Score and health across the top.
   auto& score = engine::ui::addText(canvas, ElementDef::at("Score", {0, -40}, {320, 64}, {0.5f, 1}), "0", 48, kWhite);
@@ -110,7 +105,7 @@ RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
                                     look({0.15f, 0.2f, 0.35f, 0.85f}));
   ui.pause->shortcut = engine::Key::Escape;
   engine::ui::addImage(ui.pause->gameObject(), ElementDef::at("Icon", {0, 0}, {36, 36}), kWhite,
-                       sprite(engine, "pause"))
+                       assets::librarySprite(engine, "pause"))
       .raycastTarget = false;
 
   // The time-stop overlay: a violet veil that fades in and out in real time.
@@ -163,7 +158,7 @@ RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
   // The continue offer, shown when the run is lost: a countdown, an ad to keep flying, or no thanks.
   ui.continueOffer = &darkPanel(canvas, "ContinueOffer", {380, 400}, "Keep flying?", panelSprite);
   GameObject& offer = ui.continueOffer->transform().child(0)->gameObject();
-  engine::ui::addImage(offer, ElementDef::at("Dial", {0, 62}, {112, 112}), kGold, sprite(engine, "ring"))
+  engine::ui::addImage(offer, ElementDef::at("Dial", {0, 62}, {112, 112}), kGold, assets::librarySprite(engine, "ring"))
       .raycastTarget = false;
   auto& countdown = engine::ui::addText(offer, ElementDef::at("Countdown", {0, 62}, {112, 90}), "5", 60, kGold);
   countdown.bold = true;

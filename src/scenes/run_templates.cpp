@@ -68,7 +68,7 @@ game::TemplateRef burst(const char* name, Color color, int count, float speed) {
 
 game::TemplateRef healthBar(int hearts) {
   return engine::makeTemplate("Hearts" + std::to_string(hearts), [hearts](GameObject& root) {
-    auto* library = root.engine().findService<assets::SpriteLibrary>();
+    const engine::SpriteRef heart = assets::librarySprite(root.engine(), "heart");
     root.setTag("Heart");
     auto& rect = root.addComponent<engine::ui::RectTransform>();
     rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -77,7 +77,7 @@ game::TemplateRef healthBar(int hearts) {
       engine::ui::addImage(root,
                            engine::ui::ElementDef::at("Heart" + std::to_string(i + 1),
                                                       {-88.0f + 44.0f * static_cast<float>(i), 0}, {38, 38}),
-                           Color{1, 1, 1, 1}, library ? library->get("heart") : nullptr);
+                           Color{1, 1, 1, 1}, heart);
     }
   });
 }

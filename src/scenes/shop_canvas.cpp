@@ -88,11 +88,6 @@ Layout layoutFor(bool portrait) {
   return l;
 }
 
-engine::SpriteRef librarySprite(engine::Engine& engine, const char* name) {
-  auto* library = engine.findService<assets::SpriteLibrary>();
-  return library ? library->get(name) : nullptr;
-}
-
 engine::SpriteRef panelSprite(engine::Engine& engine) {
   auto* ui = engine.findService<engine::ui::UiSystem>();
   return ui ? ui->panelSprite() : nullptr;
@@ -135,15 +130,15 @@ void buildTopBar(engine::Engine& engine, ShopCanvas& ui, const Layout& l) {
   ui.back = &spriteButton(bar, ElementDef::at("BackButton", {16 + l.backSize / 2, 0}, Vec2(l.backSize), {0, 0.5f}),
                           ui.sprites.wear);
   engine::ui::addImage(ui.back->gameObject(), ElementDef::at("Icon", {-2, 0}, Vec2(l.backSize * 0.55f)), kWhite,
-                       librarySprite(engine, "arrowLeft"))
+                       assets::librarySprite(engine, "arrowLeft"))
       .raycastTarget = false;
   auto& title = label(bar, ElementDef::at("Title", {30 + l.backSize + 70, 0}, {140, 50}, {0, 0.5f}), "Shop", 38, kWhite,
                       true, engine::TextAlign::MiddleLeft);
   title.gameObject().addComponent<engine::ui::Shadow>();
   GameObject& wallet = engine::ui::addElement(bar, ElementDef::fill("Wallet")).gameObject();
-  ui.money = &walletPill(wallet, "Money", {-16 - 65, -l.topBar / 2}, 130, librarySprite(engine, "gem"), kGreen);
+  ui.money = &walletPill(wallet, "Money", {-16 - 65, -l.topBar / 2}, 130, assets::librarySprite(engine, "gem"), kGreen);
   ui.coins =
-      &walletPill(wallet, "Coins", {-16 - 130 - 12 - 85, -l.topBar / 2}, 170, librarySprite(engine, "coin"), kGold);
+      &walletPill(wallet, "Coins", {-16 - 130 - 12 - 85, -l.topBar / 2}, 170, assets::librarySprite(engine, "coin"), kGold);
 }
 
 void buildTabs(ShopCanvas& ui, GameObject& shelf, const Layout& l) {
@@ -196,7 +191,7 @@ ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, con
   card.wearCheck =
       &engine::ui::addImage(card.wear->gameObject(),
                             ElementDef::at("Check", {-size.x / 2 + 12 + checkSize / 2, 0}, Vec2(checkSize)), kWhite,
-                            librarySprite(engine, "check"))
+                            assets::librarySprite(engine, "check"))
            .gameObject();
   card.wearCheck->getComponent<engine::ui::Image>()->raycastTarget = false;
   card.wearCheck->setActive(false);
@@ -209,7 +204,7 @@ ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, con
     GameObject& buy = card.buy->gameObject();
     const float iconSide = buttonHeight * 0.78f;
     engine::ui::addImage(buy, ElementDef::at("CurrencyIcon", {-size.x / 2 + 8 + iconSide / 2 + 2, 0}, Vec2(iconSide)),
-                         kWhite, librarySprite(engine, coins ? "coin" : "gem"))
+                         kWhite, assets::librarySprite(engine, coins ? "coin" : "gem"))
         .raycastTarget = false;
     card.price = &label(buy, ElementDef::at("Price", {iconSide / 2 + 2, 0}, {size.x - 24 - iconSide, buttonHeight}),
                         std::to_string(offer.price), buttonHeight * 0.62f, kWhite, true);
@@ -264,10 +259,10 @@ void buildFreePage(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, co
   ui.pages[3] = &page;
   const float top = l.viewTop;
   engine::ui::addImage(page, ElementDef::at("CoinArt", {-46, top - 52}, {72, 72}, {0.5f, 1}), kWhite,
-                       librarySprite(engine, "coin"))
+                       assets::librarySprite(engine, "coin"))
       .raycastTarget = false;
   engine::ui::addImage(page, ElementDef::at("GemArt", {46, top - 52}, {68, 68}, {0.5f, 1}), kWhite,
-                       librarySprite(engine, "gem"))
+                       assets::librarySprite(engine, "gem"))
       .raycastTarget = false;
   label(page, ElementDef::at("Heading", {0, top - 118}, {l.view.x, 40}, {0.5f, 1}), "Free coins and money", 28, kWhite,
         true);

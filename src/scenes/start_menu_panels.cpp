@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/sprite_library.hpp"
 #include "platform/animation_clip.hpp"
 #include "platform/animator.hpp"
 #include "platform/engine.hpp"
@@ -31,10 +32,10 @@ engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Ve
   button.getComponent<engine::ui::Shadow>()->effectDistance = Vec2(0, -kSink);
   const Vec2 screen = size.x < size.y ? Vec2(size.x - 44, size.y - 92) : Vec2(size.x - 84, size.y - 70);
   auto& glass = engine::ui::addImage(button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
-                                     Color{0.85f, 0.93f, 1.0f, 1}, sprite(card.engine(), "panel"));
+                                     Color{0.85f, 0.93f, 1.0f, 1}, assets::librarySprite(card.engine(), "panel"));
   glass.raycastTarget = false;
   auto& wing = engine::ui::addImage(glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
-                                    sprite(card.engine(), "star"));
+                                    assets::librarySprite(card.engine(), "star"));
   wing.raycastTarget = false;
   // The name along the bottom edge, under the screen.
   auto* text = button.gameObject().getComponentInChildren<engine::ui::Text>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/sprite_library.hpp"
 #include "assets/sound_bank.hpp"
 #include "menus/audioScript.hpp"
 #include "menus/buttonsManager.hpp"
@@ -63,7 +64,7 @@ Main addMainButtons(GameObject& canvas) {
   main.play = &addRaisedButton(group, ElementDef::at("PlayButton", {0, 40}, {280, 100}), "PLAY", kGreen, 44, "play");
   // A triangle that points at Play and, one visit in six, bobs towards it.
   auto& pointer = engine::ui::addImage(group, ElementDef::at("Triangle", {-185, 40}, {44, 44}), kGold,
-                                       sprite(engine, "play"));
+                                       assets::librarySprite(engine, "play"));
   pointer.raycastTarget = false;
   auto bob = engine::makeClip("Bob", 0.9f, true);
   bob->position("", {{0.0f, Vec3(-190, 40, 0)}, {0.45f, Vec3(-172, 40, 0)}, {0.9f, Vec3(-190, 40, 0)}});

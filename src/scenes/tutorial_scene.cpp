@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sprite_library.hpp"
 #include "assets/sound_bank.hpp"
 #include "menus/audioScript.hpp"
 #include "menus/tutorialTimer.hpp"
@@ -44,11 +45,11 @@ void addTip(GameObject& card, int index, const Tip& tip) {
   float x = -gap * 0.5f * static_cast<float>(tip.icons.size() - 1);
   for (const char* icon : tip.icons) {
     if (std::string(icon) == "fly") {
-      auto& disc = engine::ui::addImage(group, ElementDef::at("FlyDisc", {x, 70}, {92, 92}), kBlue, sprite(engine, "circle"));
+      auto& disc = engine::ui::addImage(group, ElementDef::at("FlyDisc", {x, 70}, {92, 92}), kBlue, assets::librarySprite(engine, "circle"));
       addLabel(disc.gameObject(), ElementDef::fill("Label"), "FLY", 28, kWhite, true);
     } else {
       engine::ui::addImage(group, ElementDef::at(std::string("Icon") + icon, {x, 70}, {84, 84}),
-                           std::string(icon).rfind("arrow", 0) == 0 ? kViolet : kWhite, sprite(engine, icon));
+                           std::string(icon).rfind("arrow", 0) == 0 ? kViolet : kWhite, assets::librarySprite(engine, icon));
     }
     x += gap;
   }
@@ -69,7 +70,7 @@ void buildTutorialScene(engine::Engine& engine) {
   titleShadow.effectColor = Color{0.1f, 0.2f, 0.45f, 0.45f};
 
   // The cards take turns, in game time like the countdown, so they stand still with it.
-  auto& card = engine::ui::addImage(canvas, ElementDef::at("TipCard", {0, 10}, {470, 330}), kCard, sprite(engine, "panel"));
+  auto& card = engine::ui::addImage(canvas, ElementDef::at("TipCard", {0, 10}, {470, 330}), kCard, assets::librarySprite(engine, "panel"));
   card.gameObject().addComponent<engine::ui::Shadow>().effectDistance = Vec2(0, -8);
   const Tip tips[kTips] = {
       {"Tilt to steer", "Tilt your phone left and right to fly past the barriers. On a keyboard: the arrow keys or A and D.",
@@ -84,7 +85,7 @@ void buildTutorialScene(engine::Engine& engine) {
   GameObject& dots = engine::ui::addElement(canvas, ElementDef::at("Dots", {0, -185}, {120, 20})).gameObject();
   for (int i = 0; i < kTips; ++i) {
     engine::ui::addImage(dots, ElementDef::at("Dot" + std::to_string(i + 1), {(i - 1.5f) * 28, 0}, {16, 16}),
-                         Color{1, 1, 1, 0.45f}, sprite(engine, "circle"));
+                         Color{1, 1, 1, 0.45f}, assets::librarySprite(engine, "circle"));
   }
   auto tipsClip = engine::makeClip("Tips", kLength, true);
   for (int i = 0; i < kTips; ++i) {
@@ -98,10 +99,10 @@ void buildTutorialScene(engine::Engine& engine) {
   }
   // The bar fills over the 15 s.
   auto& track = engine::ui::addImage(canvas, ElementDef::at("Progress", {0, -215}, {360, 12}), Color{1, 1, 1, 0.35f},
-                                     sprite(engine, "panel"));
+                                     assets::librarySprite(engine, "panel"));
   ElementDef fillDef = ElementDef::at("Fill", {-180, 0}, {360, 12});
   fillDef.pivot = Vec2(0, 0.5f);
-  engine::ui::addImage(track.gameObject(), fillDef, kGold, sprite(engine, "panel"));
+  engine::ui::addImage(track.gameObject(), fillDef, kGold, assets::librarySprite(engine, "panel"));
   tipsClip->scale("Progress/Fill", {{0.0f, Vec3(0.0f, 1, 1)}, {kLength, Vec3(1, 1, 1)}});
   auto& animator = canvas.addComponent<engine::Animator>();
   animator.addState("Tips", tipsClip);

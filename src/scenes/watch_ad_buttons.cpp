@@ -22,11 +22,6 @@ using engine::ui::ElementDef;
 
 constexpr Color kWhite{1, 1, 1, 1};
 
-engine::SpriteRef sprite(engine::Engine& engine, const char* name) {
-  auto* library = engine.findService<assets::SpriteLibrary>();
-  return library ? library->get(name) : nullptr;
-}
-
 // A button with a play mark, the amount and the currency's icon: "▶ +100 (coin)".
 engine::ui::Button& rewardButton(GameObject& row, const char* name, float x, const char* amount, const char* icon,
                                  Color color) {
@@ -36,11 +31,11 @@ engine::ui::Button& rewardButton(GameObject& row, const char* name, float x, con
   look.fontSize = 28;
   engine::ui::Button& button = engine::ui::addButton(row, ElementDef::at(name, {x, 0}, {170, 64}), "", look);
   GameObject& object = button.gameObject();
-  engine::ui::addImage(object, ElementDef::at("AdMark", {24, 0}, {26, 26}, {0, 0.5f}), kWhite, sprite(engine, "play"))
+  engine::ui::addImage(object, ElementDef::at("AdMark", {24, 0}, {26, 26}, {0, 0.5f}), kWhite, assets::librarySprite(engine, "play"))
       .raycastTarget = false;
   auto& label = engine::ui::addText(object, ElementDef::at("Label", {-4, 0}, {84, 48}), amount, 28, kWhite);
   label.bold = true;
-  engine::ui::addImage(object, ElementDef::at("Icon", {-28, 0}, {34, 34}, {1, 0.5f}), kWhite, sprite(engine, icon))
+  engine::ui::addImage(object, ElementDef::at("Icon", {-28, 0}, {34, 34}, {1, 0.5f}), kWhite, assets::librarySprite(engine, icon))
       .raycastTarget = false;
   return button;
 }

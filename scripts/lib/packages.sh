@@ -36,10 +36,16 @@ featherline_ensure_packages() {
   }
 }
 
+# How many compile and test jobs to run at once: every core unless FEATHERLINE_JOBS says otherwise (several
+# checkouts building side by side on one machine share its cores and memory).
+featherline_jobs() {
+  echo "${FEATHERLINE_JOBS:-$(nproc)}"
+}
+
 # Configures (once) and builds one build folder. Usage: featherline_build DIR cmake-options...
 featherline_build() {
   local dir=$1
   shift
   cmake -S "$FEATHERLINE_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-  cmake --build "$dir" --parallel "$(nproc)" -- -k 0 || return 1
+  cmake --build "$dir" --parallel "$(featherline_jobs)" -- -k 0 || return 1
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Starts every run clean: clears the run's tallies, marks the run as not lost and turns the screen to the
+// Starts every run clean: clears the run's tallies (and what of them was credited), marks the run as not lost and turns the screen to the
 // scene's orientation.
 
 #include "platform/component.hpp"

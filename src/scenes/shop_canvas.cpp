@@ -114,7 +114,8 @@ engine::ui::Button& spriteButton(GameObject& parent, const ElementDef& def, cons
 constexpr Vec2 kWalletPill{232, 44};
 constexpr float kWalletGap = 12;
 
-engine::ui::Text& walletPill(GameObject& parent, const char* name, Vec2 at, const engine::SpriteRef& icon, Color color) {
+engine::ui::Text& walletPill(GameObject& parent, const char* name, Vec2 at, const engine::SpriteRef& icon,
+                             Color color) {
   const Vec2 size = kWalletPill;
   GameObject& pill =
       engine::ui::addImage(parent, ElementDef::at(name, at, size, {1, 1}), kPill, panelSprite(parent.engine()))

@@ -182,7 +182,9 @@ TEST(ShopScene, FreeItemsAreWearableAtOnceAndAFreshInstallWearsTheFirstOfEach) {
   for (const char* free : {"Skins/Select0", "Skins/Select1", "Skins/Select2", "Tails/Select0", "Wings/Select0"}) {
     EXPECT_TRUE(shop.find(free)->activeSelf()) << free;
   }
-  for (const char* none : {"Skins/Buy0", "Skins/Buy2", "Tails/Buy0", "Wings/Buy0"}) EXPECT_FALSE(shop.exists(none)) << none;
+  for (const char* none : {"Skins/Buy0", "Skins/Buy2", "Tails/Buy0", "Wings/Buy0"}) {
+    EXPECT_FALSE(shop.exists(none)) << none;
+  }
   EXPECT_TRUE(shop.exists("Wings/Buy1"));  // the next wing is for sale
   // With nothing saved, item 0 of each list is the one worn, the default wing as well.
   EXPECT_EQ(shop.text("Skins/Select1/Label"), "Wear");

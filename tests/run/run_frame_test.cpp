@@ -68,7 +68,7 @@ TEST_F(RunFrame, HomeCreditsWhatIsNewRestoresTimeAndLoadsTheMenu) {
   EXPECT_EQ(saved.moneyCost(), 4);
   EXPECT_EQ(saved.coinsInSingleGame(), 30);  // the tallies stay, credited
   EXPECT_EQ(saved.coinsCreditedInSingleGame(), 30);
-  EXPECT_EQ(engine->sceneName(), "");        // the load waits for the end of the frame
+  EXPECT_EQ(engine->sceneName(), "");  // the load waits for the end of the frame
   engine->runFrame(kFrame);
   EXPECT_EQ(engine->sceneName(), "startMenu");
 }

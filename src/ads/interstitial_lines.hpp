@@ -11,5 +11,7 @@ inline constexpr std::string_view kFailedToLoad = "HandleFailedToReceiveAd event
 inline constexpr std::string_view kOpened = "HandleAdOpened event received";
 inline constexpr std::string_view kClosed = "HandleAdClosed event received";
 inline constexpr std::string_view kLeavingApplication = "HandleAdLeavingApplication event received";
+// Only the tutorial listens for an interstitial that loaded but could not be shown.
+inline constexpr std::string_view kFailedToShow = "HandleAdFailedToShow event received with message: ";
 
 }  // namespace game::interstitial_lines

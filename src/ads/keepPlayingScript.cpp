@@ -57,12 +57,12 @@ void keepPlayingScript::KeepPlaying() {
     if (member) member->setActive(true);
   }
   progress::SavedProgress(prefs()).setRunLost(false);
+  // The loss added the height freeze to the body's own constraints; taking it away gives back what it had.
   if (unFreezeMyPose) {
     unFreezeMyPose->setConstraints(unFreezeMyPose->constraints() & ~engine::RigidbodyConstraints::FreezePositionY);
   }
   if (destroyMe) destroyMe->setActive(false);
-  // Time stands still until the ready countdown ends it; without a countdown (it removes itself when it ends,
-  // so a second continue finds none) nothing would ever start time again.
+  // Time stands still until the ready countdown ends it; without a countdown nothing would start time again.
   if (!areYourReady) return;
   areYourReady->setActive(true);
   time().setTimeScale(0.0);

@@ -2,8 +2,9 @@
 // The continue offer after a loss: counts 5 seconds of game time down on `timerText` (and one more at "0"),
 // then gives way to `ActiveMe`. A tap on the watch button shows a rewarded ad; an ad watched to its end
 // continues the run ("Lose" = "F", the objects the loss switched off back on, the player back at x 0 and
-// y 0 with its height free, time frozen until the ready countdown `areYourReady` ends). While the ad is on its
-// way the countdown stands still; a failure shows `activeMeOnAdFaild` and lets it go on.
+// y 0 with its height free again, time frozen until the ready countdown `areYourReady` ends, at every
+// continue). While the ad is on its way the countdown stands still; a failure shows `activeMeOnAdFaild` and
+// lets it go on.
 
 #include <string>
 

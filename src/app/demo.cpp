@@ -27,8 +27,8 @@ std::string quote(const std::string& text) {
 
 Script demoScript(const std::string& folder) {
   auto shot = [&](const char* name) { return quote((std::filesystem::path(folder) / name).string()); };
-  // The tutorial (the first scene), skipped; its test ad; the menu and its phones panel; then a landscape run:
-  // fly up, steer, then into the border walls until the health bar is empty.
+  // The tutorial (the first scene), skipped; its test ad; the menu, after its own test ad, and its phones panel;
+  // then a landscape run: fly up, steer, then into the border walls until the health bar is empty.
   // The demo starts with the tutorial even when an earlier demo has seen it.
   std::string text = "prefs set \"" + std::string(progress::kHasSeenTutorial) + "\" str \"\"\n"
                      "seconds 2\n"
@@ -38,7 +38,8 @@ Script demoScript(const std::string& folder) {
                      "screenshot " + shot("demo-test-ad.png") + "\n"
                      "seconds 2\n"
                      "expect scene startMenu\n"
-                     "seconds 1\n"
+                     // Every visit of the menu plays a test ad as soon as one loads.
+                     "seconds 2.5\n"
                      "screenshot " + shot("demo-menu.png") + "\n"
                      "press PlayButton\n"
                      "frames 10\n"
@@ -67,7 +68,7 @@ Script demoScript(const std::string& folder) {
           "expect active LosingPanel true\n"
           "screenshot " + shot("demo-losing-panel.png") + "\n"
           "press LosingPanel/Card/Home\n"
-          "seconds 1\n"
+          "seconds 3\n"
           "expect scene startMenu\n"
           "press ShopButton\n"
           "seconds 1.5\n"

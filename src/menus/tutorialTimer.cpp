@@ -42,6 +42,8 @@ void tutorialTimer::ShowAd() {
   interstitial->onAdOpening.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdOpened));
   interstitial->onAdClosed.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdClosed));
   interstitial->onAdLeavingApplication.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdLeavingApplication));
+  // An ad that loaded but cannot be shown closes nothing: without this the player would stay on the tutorial.
+  interstitial->onAdFailedToShow.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdFailedToShow));
   interstitial->loadAd(engine::AdRequest{});
 }
 
@@ -64,5 +66,10 @@ void tutorialTimer::HandleOnAdClosed() {
 }
 
 void tutorialTimer::HandleOnAdLeavingApplication() { debugLog(lines::kLeavingApplication); }
+
+void tutorialTimer::HandleOnAdFailedToShow(const std::string& message) {
+  debugLog(std::string(lines::kFailedToShow) + message);
+  engine().loadScene("startMenu");
+}
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial gate: a player who has seen the tutorial goes on to the menu at once; otherwise the tutorial
 // counts 15 s of game time (logging the time left every frame) or waits for Skip, then marks it seen,
-// requests an interstitial, shows it once loaded and opens the menu when it closes or fails to load.
+// requests an interstitial, shows it once loaded and opens the menu when it closes, fails to load or fails to
+// show.
 // Every start also switches music on and initialises the ad service.
 
 #include <string>
@@ -23,6 +24,7 @@ class tutorialTimer : public engine::Component {
   void HandleOnAdOpened();
   void HandleOnAdClosed();
   void HandleOnAdLeavingApplication();
+  void HandleOnAdFailedToShow(const std::string& message);
 
  private:
   void ShowAd();

@@ -143,6 +143,11 @@ void Animator::advance(float seconds) {
   if (m_current == before) applyPose(state);
 }
 
+void Animator::onEnable() {
+  // The next update enters the first state afresh, with its events at time 0.
+  if (rewindOnEnable) m_current = -1;
+}
+
 void Animator::lateUpdate() {
   const double seconds =
       updateMode == UpdateMode::UnscaledTime ? time().unscaledDeltaTime() : time().deltaTime();

@@ -14,7 +14,8 @@
 // The animator runs in lateUpdate, after every update of the frame, so triggers set in update or in a UI
 // action are seen in the same frame. It advances by the scaled frame time, or by the real frame time with
 // UpdateMode::UnscaledTime (menus that must move at time scale 0). While disabled it stands still and keeps
-// its state and parameters.
+// its state and parameters; so does an animator whose object is switched off, unless it rewinds on enable:
+// then switching its object on again plays its first state from the start (a countdown shown once more).
 
 #include <map>
 #include <set>
@@ -67,6 +68,7 @@ class Animator : public Component {
   enum class UpdateMode { ScaledTime, UnscaledTime };
   UpdateMode updateMode = UpdateMode::ScaledTime;
   float speed = 1.0f;
+  bool rewindOnEnable = false;
 
   // Building (scene builders): states, transitions and events; names must refer to states already added.
   void addState(const std::string& name, AnimationClipRef clip);
@@ -86,6 +88,7 @@ class Animator : public Component {
   // Seconds the current state has played.
   float stateTime() const { return m_time; }
 
+  void onEnable() override;
   void lateUpdate() override;
   // One update of `seconds` (lateUpdate calls it with the frame's time).
   void advance(float seconds);

@@ -1,5 +1,6 @@
 #include "progress/saved_progress.hpp"
 
+#include <cstdint>
 #include <limits>
 
 #include "platform/assert.hpp"
@@ -20,6 +21,12 @@ std::string_view selectionKey(ItemKind kind) {
   ENGINE_ASSERT(false, "unknown item kind");
   return kSkin;
 }
+
+int32_t clamped(int64_t value) {
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
 }  // namespace
 
 int32_t SavedProgress::coinsCost() const { return m_prefs.getInt(kCoinsCost); }
@@ -30,6 +37,12 @@ int32_t SavedProgress::coinsInSingleGame() const { return m_prefs.getInt(kCoinsI
 void SavedProgress::setCoinsInSingleGame(int32_t value) { m_prefs.setInt(kCoinsInSingleGame, value); }
 int32_t SavedProgress::moneyInSingleGame() const { return m_prefs.getInt(kMoneyInSingleGame); }
 void SavedProgress::setMoneyInSingleGame(int32_t value) { m_prefs.setInt(kMoneyInSingleGame, value); }
+int32_t SavedProgress::coinsCreditedInSingleGame() const { return m_prefs.getInt(kCoinsCreditedInSingleGame); }
+int32_t SavedProgress::moneyCreditedInSingleGame() const { return m_prefs.getInt(kMoneyCreditedInSingleGame); }
+void SavedProgress::clearRunCredits() {
+  m_prefs.setInt(kCoinsCreditedInSingleGame, 0);
+  m_prefs.setInt(kMoneyCreditedInSingleGame, 0);
+}
 
 std::string SavedProgress::lose() const { return m_prefs.getString(kLose); }
 bool SavedProgress::runLost() const { return m_prefs.getString(kLose) == kLost; }
@@ -69,20 +82,21 @@ int32_t SavedProgress::adPlay() const { return m_prefs.getInt(kAdPlay); }
 int32_t SavedProgress::rlAnimPossible() const { return m_prefs.getInt(kRlAnimPossible); }
 void SavedProgress::setRlAnimPossible(int32_t value) { m_prefs.setInt(kRlAnimPossible, value); }
 
-int32_t SavedProgress::saturatingAdd(int32_t a, int32_t b) {
-  const int64_t sum = int64_t(a) + int64_t(b);
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
+int32_t SavedProgress::saturatingAdd(int32_t a, int32_t b) { return clamped(int64_t(a) + int64_t(b)); }
+
+void SavedProgress::credit(std::string_view balanceKey, std::string_view tallyKey, std::string_view creditedKey) {
+  const int32_t balance = m_prefs.getInt(balanceKey);
+  const int32_t tally = m_prefs.getInt(tallyKey);
+  const int32_t credited = m_prefs.getInt(creditedKey);
+  // A tally below its mark gained nothing new; the mark stays, so nothing is paid twice.
+  if (tally <= credited) return;
+  m_prefs.setInt(balanceKey, clamped(int64_t(balance) + int64_t(tally) - int64_t(credited)));
+  m_prefs.setInt(creditedKey, tally);
 }
 
 void SavedProgress::creditTalliesToBalances() {
-  const int32_t coinsBalance = coinsCost();
-  const int32_t coinsTally = coinsInSingleGame();
-  setCoinsCost(saturatingAdd(coinsBalance, coinsTally));
-  const int32_t moneyBalance = moneyCost();
-  const int32_t moneyTally = moneyInSingleGame();
-  setMoneyCost(saturatingAdd(moneyBalance, moneyTally));
+  credit(kCoinsCost, kCoinsInSingleGame, kCoinsCreditedInSingleGame);
+  credit(kMoneyCost, kMoneyInSingleGame, kMoneyCreditedInSingleGame);
 }
 
 void SavedProgress::addToCoinsCost(int32_t amount) { setCoinsCost(saturatingAdd(coinsCost(), amount)); }
@@ -92,9 +106,14 @@ void SavedProgress::doubleRunReward() {
   setMoneyInSingleGame(saturatingAdd(moneyInSingleGame(), moneyInSingleGame()));
   setCoinsInSingleGame(saturatingAdd(coinsInSingleGame(), coinsInSingleGame()));
   // The coin balance is computed before the money is credited and written after it.
-  const int32_t coins = saturatingAdd(coinsCost(), coinsInSingleGame() / 2);
-  setMoneyCost(saturatingAdd(moneyCost(), moneyInSingleGame() / 2));
+  const int32_t coinsPaid = coinsInSingleGame() / 2;
+  const int32_t coins = saturatingAdd(coinsCost(), coinsPaid);
+  const int32_t moneyPaid = moneyInSingleGame() / 2;
+  setMoneyCost(saturatingAdd(moneyCost(), moneyPaid));
   setCoinsCost(coins);
+  // Paid once more on top of what was credited: the doubled tallies are credited as far as they have been paid.
+  m_prefs.setInt(kCoinsCreditedInSingleGame, saturatingAdd(coinsCreditedInSingleGame(), coinsPaid));
+  m_prefs.setInt(kMoneyCreditedInSingleGame, saturatingAdd(moneyCreditedInSingleGame(), moneyPaid));
 }
 
 }  // namespace progress

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/prefs.hpp"
 
@@ -24,6 +25,11 @@ class SavedProgress {
   void setCoinsInSingleGame(int32_t value);
   int32_t moneyInSingleGame() const;
   void setMoneyInSingleGame(int32_t value);
+  // The part of each tally that the balances hold already.
+  int32_t coinsCreditedInSingleGame() const;
+  int32_t moneyCreditedInSingleGame() const;
+  // A run starts: nothing of it has been credited yet.
+  void clearRunCredits();
 
   // "Lose": exactly "T" means lost; any other value, the unset "" included, means the run goes on.
   std::string lose() const;
@@ -50,9 +56,10 @@ class SavedProgress {
   int32_t rlAnimPossible() const;
   void setRlAnimPossible(int32_t value);
 
-  // Adds the run's tallies to the balances, in this order: read "Coins Cost", read "Coins in single game",
-  // write their sum; then the same for money. The tallies stay as they are. Sums saturate at the 32-bit
-  // limits instead of wrapping.
+  // Adds to the balances what the run's tallies gained since the previous credit, coins first, then money,
+  // and marks the tallies credited. The tallies stay as they are (the losing panel shows the whole run), so a
+  // loss, a continue, more pickups, a second loss and the way home pay every coin exactly once. Sums saturate
+  // at the 32-bit limits instead of wrapping.
   void creditTalliesToBalances();
 
   // The reward of a watched ad: adds `amount` to "Coins Cost" or to "Money Cost" (saturating).
@@ -61,13 +68,17 @@ class SavedProgress {
 
   // The double-reward offer, in this order: both tallies doubled (money first), then "Money Cost" += the
   // doubled money tally / 2, then "Coins Cost" += the doubled coin tally / 2 (halving truncates toward zero).
-  // After a loss that credited the run, the balances hold its gains twice and the tallies show them doubled.
+  // What it pays counts as credited. After a loss that credited the run, the balances hold its gains twice,
+  // the tallies show them doubled, and a later credit pays nothing more.
   void doubleRunReward();
 
   // a + b, held within the 32-bit range.
   static int32_t saturatingAdd(int32_t a, int32_t b);
 
  private:
+  // Pays the gain of one tally since its last credit into its balance.
+  void credit(std::string_view balanceKey, std::string_view tallyKey, std::string_view creditedKey);
+
   engine::Prefs& m_prefs;
 };
 

@@ -10,6 +10,7 @@ void VOIDSTART::start() {
   progress::SavedProgress saved(prefs());
   saved.setCoinsInSingleGame(0);
   saved.setMoneyInSingleGame(0);
+  saved.clearRunCredits();
   saved.setRunLost(false);
   if (auto* screen = engine().findService<engine::Screen>()) {
     screen->setOrientation(isPortait ? engine::Orientation::Portrait : engine::Orientation::LandscapeLeft);

@@ -1,6 +1,6 @@
 #pragma once
-// Starts every run clean: clears the run's tallies, marks the run as not lost and turns the screen to the
-// scene's orientation.
+// Starts every run clean: clears the run's tallies (and what of them was credited), marks the run as not lost
+// and turns the screen to the scene's orientation.
 
 #include "platform/component.hpp"
 

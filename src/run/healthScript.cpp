@@ -118,7 +118,9 @@ void healthScript::update() {
       spaceAnim->setTrigger("spaceAnimOff");
       spaceAnim->resetTrigger("spaceAnimOn");
     }
-    time().setTimeScale(1.0);
+    // Time held at 0 (the pause menu, the ready countdown of a continue) stays held: the pause wins, and its
+    // resume gives time back.
+    if (time().timeScale() > 0.0) time().setTimeScale(1.0);
     time().setFixedDeltaTime(0.002);
     stopTheTime = false;
   }

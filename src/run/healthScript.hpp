@@ -1,7 +1,7 @@
 #pragma once
 // The player's health and pickups: damage from walls and damaging objects takes health steps off the bar on
-// the canvas, health items refill it, clocks slow time for 4 real seconds, coins and money fill the run's
-// tallies. The last step lost marks the run lost ("Lose" = "T").
+// the canvas, health items refill it, clocks slow time for 4 real seconds (a stop that ends while time is held
+// at 0 leaves it held), coins and money fill the run's tallies. The last step lost marks the run lost ("Lose" = "T").
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The pause menu's way home: normal time, the fine physics step, the run credited, then the start menu.
+// The pause menu's way home: normal time, the fine physics step, what the run gained since its last credit
+// paid, then the start menu.
 
 #include "platform/component.hpp"
 

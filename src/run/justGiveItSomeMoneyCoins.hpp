@@ -1,5 +1,5 @@
 #pragma once
-// Credits the run's tallies to the balances when its object starts, without any guard.
+// Credits the run's tallies to the balances when its object starts: what they gained since the last credit.
 
 #include "platform/component.hpp"
 

@@ -11,8 +11,6 @@ void show(const Ref<engine::ui::Text>& label, int32_t value) {
 }
 }  // namespace
 
-void losing::start() { getMoney = false; }
-
 void losing::update() {
   progress::SavedProgress saved(prefs());
   if (saved.runLost()) Losing();
@@ -22,17 +20,17 @@ void losing::update() {
 
 void losing::Losing() {
   progress::SavedProgress saved(prefs());
-  if (!getMoney) {
-    saved.creditTalliesToBalances();
-    getMoney = true;
-  }
+  // Pays only what is new, so the frames that follow a loss credit nothing more.
+  saved.creditTalliesToBalances();
   show(endMenuScore, saved.score());
   show(coinsText, saved.coinsInSingleGame());
   show(moneyText, saved.moneyInSingleGame());
   if (losingPanel) losingPanel->setActive(true);
   for (const ObjectRef& member : unAcitveMe) {
     for (engine::GameObject* doomed : engine().findWithTag("DestroyWhenLosing")) engine().destroy(doomed);
-    if (rb) rb->setConstraints(engine::RigidbodyConstraints::FreezePositionY);
+    // The height freeze joins the body's own constraints: a character whose rotation came free would pitch
+    // over once a continue lets it fly again.
+    if (rb) rb->setConstraints(rb->constraints() | engine::RigidbodyConstraints::FreezePositionY);
     if (ps) ps->startLifetime = 0.0001f;
     if (member) member->setActive(false);
   }

@@ -1,7 +1,8 @@
 #pragma once
-// The end of a run: while "Lose" is "T" it credits the run once, fills the losing panel, shows it, removes
-// what must go when losing and switches off the run's moving parts; every frame the panel's coin and money
-// labels follow the store.
+// The end of a run: while "Lose" is "T" it credits what the run gained since its last credit (the whole run at
+// the first loss, what came in after a continue at the next), fills the losing panel, shows it, removes what
+// must go when losing, holds the player's height and switches off the run's moving parts; every frame the
+// panel's coin and money labels follow the store.
 
 #include "platform/component.hpp"
 #include "platform/particle_system.hpp"
@@ -21,12 +22,8 @@ class losing : public engine::Component {
   Ref<engine::ui::Text> coinsText;
   Ref<engine::ui::Text> moneyText;
 
-  void start() override;
   void update() override;
   void Losing();
-
- private:
-  bool getMoney = false;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
-// Pause and resume: stops or restores game time and swaps the pause menu with the pause button.
+// Pause and resume: stops or restores game time and swaps the pause menu with the pause button. The ready
+// countdown of a continue stands still while paused, and a resume during it gives back frozen time, which the
+// countdown's end lets run.
 
+#include "platform/animator.hpp"
 #include "platform/component.hpp"
 #include "run/refs.hpp"
 
@@ -10,6 +13,7 @@ class pauseScript : public engine::Component {
  public:
   ObjectRef pauseMenu;
   ObjectRef pauseButton;
+  Ref<engine::Animator> readyCountdown;
 
   void Pause();
   void Resume();

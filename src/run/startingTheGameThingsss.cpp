@@ -8,6 +8,7 @@ void startingTheGameThingsss::start() {
   progress::SavedProgress saved(prefs());
   saved.setMoneyInSingleGame(0);
   saved.setCoinsInSingleGame(0);
+  saved.clearRunCredits();
 }
 
 }  // namespace game

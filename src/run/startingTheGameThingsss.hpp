@@ -1,5 +1,5 @@
 #pragma once
-// Clears the run's tallies when its scene starts (money first, then coins).
+// Clears the run's tallies when its scene starts (money first, then coins), with what of them was credited.
 
 #include "platform/component.hpp"
 

@@ -6,7 +6,7 @@ namespace game {
 
 void uReadyScript::theWorld() {
   time().setTimeScale(1.0);
-  engine().destroy(me.get());
+  if (me) me->setActive(false);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "ads/keepPlayingScript.hpp"
 #include "assets/cosmetic_models.hpp"
 #include "assets/sound_bank.hpp"
+#include "menus/SomeButtonsEffects.hpp"
 #include "menus/sceneChanger.hpp"
 #include "platform/action.hpp"
 #include "platform/animation_clip.hpp"
@@ -339,6 +340,7 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   auto& pause = runUi.addComponent<game::pauseScript>();
   pause.pauseMenu = *ui.pauseMenu;
   pause.pauseButton = ui.pause->gameObject();
+  pause.readyCountdown = *ui.readyAnimator;
   ui.pause->onClick.add(engine::bindAction(pause, &game::pauseScript::Pause));
   ui.resume->onClick.add(engine::bindAction(pause, &game::pauseScript::Resume));
   auto& home = runUi.addComponent<game::homeButtonScript>();
@@ -350,8 +352,18 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   auto& toMenu = ui.losingHome->gameObject().addComponent<game::sceneChanger>();
   toMenu.sceneToName = "startMenu";
   ui.losingHome->onClick.add(engine::bindAction(toMenu, &game::sceneChanger::Go));
+  // The losing panel's two buttons dip while pressed.
+  auto& dip = runUi.addComponent<game::SomeButtonsEffects>();
+  dip.homeButton = ui.losingHome->gameObject();
+  dip.restartButton = ui.restart->gameObject();
+  dip.endMenuScore = *ui.endScore;
+  ui.losingHome->onPress.add(engine::bindAction(dip, &game::SomeButtonsEffects::homeButtonDownEffect));
+  ui.losingHome->onRelease.add(engine::bindAction(dip, &game::SomeButtonsEffects::homeButtonUpEffect));
+  ui.restart->onPress.add(engine::bindAction(dip, &game::SomeButtonsEffects::restartButtonDownEffect));
+  ui.restart->onRelease.add(engine::bindAction(dip, &game::SomeButtonsEffects::restartButtonUpEffect));
 
-  // The ready countdown's end lets game time run again after a continue.
+  // The ready countdown's end lets game time run again after a continue; every continue shows it from "3".
+  ui.readyAnimator->rewindOnEnable = true;
   auto& ready = ui.readyCountdown->addComponent<game::uReadyScript>();
   ready.me = *ui.readyCountdown;
   ui.readyAnimator->addEvent("Countdown", 3.0f, engine::bindAction(ready, &game::uReadyScript::theWorld));

@@ -109,16 +109,26 @@ engine::ui::Button& spriteButton(GameObject& parent, const ElementDef& def, cons
   return button;
 }
 
-// A pill of the wallet: currency icon and balance.
-engine::ui::Text& walletPill(GameObject& parent, const char* name, Vec2 at, float width, const engine::SpriteRef& icon,
+// A pill of the wallet: currency icon and balance, wide enough for any balance up to the 32-bit maximum (ten
+// digits at full size). `at` is its centre from the top-right corner of the top bar.
+constexpr Vec2 kWalletPill{232, 44};
+constexpr float kWalletGap = 12;
+
+engine::ui::Text& walletPill(GameObject& parent, const char* name, Vec2 at, const engine::SpriteRef& icon,
                              Color color) {
+  const Vec2 size = kWalletPill;
   GameObject& pill =
-      engine::ui::addImage(parent, ElementDef::at(name, at, {width, 48}, {1, 1}), kPill, panelSprite(parent.engine()))
+      engine::ui::addImage(parent, ElementDef::at(name, at, size, {1, 1}), kPill, panelSprite(parent.engine()))
           .gameObject();
-  engine::ui::addImage(pill, ElementDef::at("Icon", {-width / 2 + 26, 0}, {36, 36}), kWhite, icon).raycastTarget =
-      false;
-  auto& balance = label(pill, ElementDef::at(std::string(name) + "Text", {14, 0}, {width - 60, 40}), "0", 26, color,
-                        true, engine::TextAlign::MiddleRight);
+  const float iconSide = size.y - 10;
+  const float iconRight = -size.x / 2 + 8 + iconSide;
+  engine::ui::addImage(pill, ElementDef::at("Icon", {iconRight - iconSide / 2, 0}, Vec2(iconSide)), kWhite, icon)
+      .raycastTarget = false;
+  const float textLeft = iconRight + 6, textRight = size.x / 2 - 14;
+  auto& balance = label(pill,
+                        ElementDef::at(std::string(name) + "Text", {(textLeft + textRight) / 2, 0},
+                                       {textRight - textLeft, size.y - 6}),
+                        "0", 26, color, true, engine::TextAlign::MiddleRight);
   return balance;
 }
 
@@ -135,10 +145,17 @@ void buildTopBar(engine::Engine& engine, ShopCanvas& ui, const Layout& l) {
   auto& title = label(bar, ElementDef::at("Title", {30 + l.backSize + 70, 0}, {140, 50}, {0, 0.5f}), "Shop", 38, kWhite,
                       true, engine::TextAlign::MiddleLeft);
   title.gameObject().addComponent<engine::ui::Shadow>();
+  // Landscape has room for the pills side by side; the narrow portrait bar stacks them, coins on top.
   GameObject& wallet = engine::ui::addElement(bar, ElementDef::fill("Wallet")).gameObject();
-  ui.money = &walletPill(wallet, "Money", {-16 - 65, -l.topBar / 2}, 130, assets::librarySprite(engine, "gem"), kGreen);
-  ui.coins =
-      &walletPill(wallet, "Coins", {-16 - 130 - 12 - 85, -l.topBar / 2}, 170, assets::librarySprite(engine, "coin"), kGold);
+  const float right = -16 - kWalletPill.x / 2;
+  Vec2 coinsAt{right - kWalletPill.x - kWalletGap, -l.topBar / 2}, moneyAt{right, -l.topBar / 2};
+  if (l.portrait) {
+    const float gap = (l.topBar - 2 * kWalletPill.y) / 3;
+    coinsAt = {right, -gap - kWalletPill.y / 2};
+    moneyAt = {right, -2 * gap - kWalletPill.y * 1.5f};
+  }
+  ui.coins = &walletPill(wallet, "Coins", coinsAt, assets::librarySprite(engine, "coin"), kGold);
+  ui.money = &walletPill(wallet, "Money", moneyAt, assets::librarySprite(engine, "gem"), kGreen);
 }
 
 void buildTabs(ShopCanvas& ui, GameObject& shelf, const Layout& l) {

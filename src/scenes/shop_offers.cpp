@@ -52,15 +52,16 @@ std::vector<Offer> shopOffers(assets::CosmeticKind kind) {
     offer.kind = kind;
     offer.index = static_cast<int>(i);
     offer.item = offer.index - r.freeItems;
-    if (offer.item >= 0) {
+    // The wing worn from the start is the player's from the start: its card offers nothing to buy and reads
+    // "Worn" on a fresh install. It keeps its ownership item 0 and buy action, so saved progress reads as before.
+    const bool ownedFromStart = kind == assets::CosmeticKind::Wing && offer.item == 0;
+    if (offer.item >= 0 && !ownedFromStart) {
       offer.sold = true;
       const int coins = positionOf(r.coinItems, r.coinCount, offer.item);
       offer.currency = coins >= 0 ? Currency::Coins : Currency::Money;
       offer.position = coins >= 0 ? coins : positionOf(r.moneyItems, r.moneyCount, offer.item);
       offer.price = offer.currency == Currency::Coins ? r.coinBase + r.coinStep * offer.position
                                                       : r.moneyBase + r.moneyStep * offer.position;
-      // The wing worn from the start is free to own.
-      if (kind == assets::CosmeticKind::Wing && offer.item == 0) offer.price = 0;
     }
     offers.push_back(offer);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // What the shop offers: for every wearable item (by selection index), whether it is sold, for which currency,
 // by which buy action (its position in that buy component's arrays), which ownership item it unlocks and at
-// what price. The first skins and the first tail are free and always wearable; the default wing costs nothing
-// but is bought once like the others. Prices rise through each list.
+// what price. The first skins, the first tail and the default wing are free and always wearable. Prices rise
+// through each list.
 
 #include <cstdint>
 #include <vector>

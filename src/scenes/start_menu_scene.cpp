@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/startingForAds.hpp"
 #include "assets/sprite_library.hpp"
 #include "assets/sound_bank.hpp"
 #include "menus/audioScript.hpp"
@@ -110,6 +111,8 @@ void buildStartMenuScene(engine::Engine& engine) {
   if (bank) click.fx = bank->click();
   control.addComponent<game::songonOff>().ad = music;
   control.addComponent<game::startingThings>();
+  // The start-up interstitial: on every visit of the menu, shown as soon as one loads.
+  control.addComponent<game::startingForAds>();
 
   auto& manager = control.addComponent<game::buttonsManager>();
   manager.onOff = *settings.soundLabel;

@@ -200,21 +200,25 @@ TEST_F(ContinueOffer, ASecondTapWhileTheAdIsOnItsWayBringsNoSecondAd) {
   EXPECT_EQ(adLines().size(), 4u) << testing::PrintToString(adLines());  // no failure to show
 }
 
-TEST_F(ContinueOffer, ASecondContinueWithoutAReadyCountdownLeavesTimeRunning) {
+TEST_F(ContinueOffer, ASecondContinueFreezesTimeBehindTheReadyCountdownAgain) {
   offer->ShowAd();
   frames(200);
   ASSERT_EQ(engine->time().timeScale(), 0.0);
-  // The countdown ends as the run scene's does: time runs and the countdown goes.
+  // The countdown ends as the run scene's does: time runs and the countdown switches itself off.
   engine->time().setTimeScale(1.0);
-  engine->destroy(ready);
+  ready->setActive(false);
   frames(1);
-  // A second loss shows the offer again; its ad continues the run without freezing it for good.
+  // A second loss (it holds the height again) shows the offer again; its ad continues the run behind the
+  // countdown once more.
   saved.setRunLost(true);
+  body->setConstraints(body->constraints() | RigidbodyConstraints::FreezePositionY);
   offerObject->setActive(true);
   offer->ShowAd();
   frames(200);
   EXPECT_FALSE(saved.runLost());
-  EXPECT_EQ(engine->time().timeScale(), 1.0);
+  EXPECT_TRUE(ready->activeSelf());
+  EXPECT_EQ(engine->time().timeScale(), 0.0);
+  EXPECT_EQ(body->constraints(), RigidbodyConstraints::FreezeRotationX);
 }
 
 TEST_F(ContinueOffer, NoThanksShowsTheRestOfThePanelAndRemovesTheOffer) {

@@ -132,6 +132,20 @@ TEST(Animator, AnEventAtAClipTimeRunsOnceOnUnscaledTimeEvenWhileTimeStandsStill)
   }
 }
 
+TEST(Animator, ShownAgainACountdownThatRewindsOnEnablePlaysFromTheStart) {
+  for (bool rewind : {true, false}) {
+    SCOPED_TRACE(rewind ? "rewinds" : "keeps its state");
+    Countdown countdown(Animator::UpdateMode::UnscaledTime);
+    countdown.animator.rewindOnEnable = rewind;
+    countdown.animator.addEvent("Count", 3.0f, [&countdown] { countdown.object.setActive(false); });
+    for (int i = 0; i < 200; ++i) countdown.engine->runFrame(kFrame);
+    ASSERT_EQ(countdown.ended, 1);
+    countdown.object.setActive(true);
+    for (int i = 0; i < 200; ++i) countdown.engine->runFrame(kFrame);
+    EXPECT_EQ(countdown.ended, rewind ? 2 : 1);
+  }
+}
+
 TEST(Animator, LoopingEventsRunEachLoopAndADisabledAnimatorStandsStill) {
   auto engine = testing_support::makeHeadlessEngine();
   Animator& animator = engine->createObject("Sun").addComponent<Animator>();

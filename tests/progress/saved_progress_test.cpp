@@ -56,22 +56,48 @@ TEST(SavedProgress, TheRunLostFlagIsTheOneLetterStringT) {
   EXPECT_FALSE(saved.runLost());
 }
 
-TEST(SavedProgress, CreditingAddsTheTalliesToTheBalancesAndLeavesTheTallies) {
+TEST(SavedProgress, EveryCreditPaysWhatTheTalliesGainedSinceTheOneBefore) {
   engine::Prefs prefs;
   SavedProgress saved(prefs);
   saved.setCoinsCost(100);
   saved.setMoneyCost(4);
-  saved.setCoinsInSingleGame(30);
-  saved.setMoneyInSingleGame(3);
+  // A run: its pickups, a loss (credited every frame it lasts), a continue, more pickups, a second loss, the
+  // doubling reward and the way home.
+  struct Step {
+    const char* what;
+    int32_t coinsTally, moneyTally;  // -1: left as it is
+    bool doubling;
+    int32_t coinsBalance, moneyBalance;
+  };
+  const Step steps[] = {
+      {"the first loss", 30, 3, false, 130, 7},
+      {"a frame later", -1, -1, false, 130, 7},
+      {"the second loss, after 2 coins and 1 money more", 50, 4, false, 150, 8},
+      {"the doubling pays the whole run once more", -1, -1, true, 200, 12},
+      {"home after the doubling", -1, -1, false, 200, 12},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.coinsTally >= 0) saved.setCoinsInSingleGame(step.coinsTally);
+    if (step.moneyTally >= 0) saved.setMoneyInSingleGame(step.moneyTally);
+    if (step.doubling) saved.doubleRunReward();
+    saved.creditTalliesToBalances();
+    EXPECT_EQ(saved.coinsCost(), step.coinsBalance);
+    EXPECT_EQ(saved.moneyCost(), step.moneyBalance);
+  }
+  EXPECT_EQ(saved.coinsInSingleGame(), 100);  // the tallies stay: the losing panel shows the whole run
+  EXPECT_EQ(saved.moneyInSingleGame(), 8);
+
+  // The next run starts with nothing credited.
+  saved.setCoinsInSingleGame(0);
+  saved.clearRunCredits();
+  saved.setCoinsInSingleGame(20);
   saved.creditTalliesToBalances();
-  saved.creditTalliesToBalances();  // nothing marks the tallies credited: a second credit adds them again
-  EXPECT_EQ(saved.coinsCost(), 160);
-  EXPECT_EQ(saved.moneyCost(), 10);
-  EXPECT_EQ(saved.coinsInSingleGame(), 30);
-  EXPECT_EQ(saved.moneyInSingleGame(), 3);
+  EXPECT_EQ(saved.coinsCost(), 220);
 
   // Sums stop at the 32-bit limit instead of wrapping to a negative balance.
   saved.setCoinsCost(std::numeric_limits<int32_t>::max() - 5);
+  saved.setCoinsInSingleGame(40);
   saved.creditTalliesToBalances();
   EXPECT_EQ(saved.coinsCost(), std::numeric_limits<int32_t>::max());
 }

@@ -144,8 +144,14 @@ TEST_F(Health, AClockSlowsTimeForFourRealSecondsEvenThroughAPause) {
     ++frames;
   }
   EXPECT_NEAR(frames, 240, 1);
-  EXPECT_EQ(engine->time().timeScale(), 1.0);  // the end restores time even while the pause menu shows
+  EXPECT_EQ(engine->time().timeScale(), 0.0);  // the pause wins: its resume gives time back
   EXPECT_EQ(engine->time().fixedDeltaTime(), 0.002);
+  // A stop that ends while time runs gives normal time back.
+  engine->time().setTimeScale(1.0);
+  hit("zawardow");
+  for (int i = 0; i < 240; ++i) engine->runFrame(kFrame);
+  EXPECT_FALSE(health->timeStopped());
+  EXPECT_EQ(engine->time().timeScale(), 1.0);
 }
 
 }  // namespace

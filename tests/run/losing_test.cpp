@@ -1,5 +1,5 @@
-// The losing sequence: one credit per scene load across a continue and a second loss, the panel, the
-// labels that follow the store, and what is switched off.
+// The losing sequence: each loss credits what the run gained since the last credit, across a continue and a
+// second loss; the panel, the labels that follow the store, the height freeze, and what is switched off.
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,10 @@ TEST_F(Losing, ALossCreditsOnceShowsThePanelAndSwitchesTheRunOff) {
   EXPECT_EQ(lose->moneyText->text, "3");
   EXPECT_FALSE(track->activeSelf());
   EXPECT_FALSE(controls->activeSelf());
-  EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezePositionY);  // only the height is held
+  // The height is held on top of what the body had: its rotation stays frozen.
+  EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::FreezeRotation |
+                                     engine::RigidbodyConstraints::FreezePositionX |
+                                     engine::RigidbodyConstraints::FreezePositionY);
   EXPECT_FLOAT_EQ(trail->startLifetime, 0.0001f);
   EXPECT_TRUE(engine->findWithTag("DestroyWhenLosing").empty());
   // Objects to remove that appear later go too, while the run stays lost.
@@ -81,7 +84,7 @@ TEST_F(Losing, ALossCreditsOnceShowsThePanelAndSwitchesTheRunOff) {
   EXPECT_TRUE(engine->findWithTag("DestroyWhenLosing").empty());
 }
 
-TEST_F(Losing, AContinueAndASecondLossDoNotCreditAgainButTheLabelsFollowTheTallies) {
+TEST_F(Losing, ASecondLossCreditsOnlyWhatCameInAfterTheContinueAndTheLabelsShowTheWholeRun) {
   saved.setCoinsInSingleGame(20);
   saved.setRunLost(true);
   frames(1);
@@ -95,11 +98,13 @@ TEST_F(Losing, AContinueAndASecondLossDoNotCreditAgainButTheLabelsFollowTheTalli
   EXPECT_EQ(lose->coinsText->text, "50");
   saved.setRunLost(true);
   frames(3);
-  EXPECT_EQ(saved.coinsCost(), 120);
+  EXPECT_EQ(saved.coinsCost(), 150);
+  EXPECT_EQ(lose->coinsText->text, "50");
   EXPECT_FALSE(track->activeSelf());
-  saved.setCoinsInSingleGame(100);  // doubled by a reward: shows at once
+  saved.doubleRunReward();  // the whole run paid once more; the doubled tally shows at once
   frames(1);
   EXPECT_EQ(lose->coinsText->text, "100");
+  EXPECT_EQ(saved.coinsCost(), 200);
 }
 
 TEST_F(Losing, AnEmptyListSwitchesNothingOffButStillCreditsAndShowsThePanel) {
@@ -110,7 +115,8 @@ TEST_F(Losing, AnEmptyListSwitchesNothingOffButStillCreditsAndShowsThePanel) {
   EXPECT_EQ(saved.coinsCost(), 110);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(track->activeSelf());
-  EXPECT_NE(body->constraints(), engine::RigidbodyConstraints::FreezePositionY);
+  EXPECT_EQ(body->constraints(),
+            engine::RigidbodyConstraints::FreezeRotation | engine::RigidbodyConstraints::FreezePositionX);
 }
 
 }  // namespace

@@ -36,12 +36,15 @@ class RunFrame : public ::testing::Test {
 TEST_F(RunFrame, VoidStartClearsTheRunAndTurnsTheScreen) {
   saved.setCoinsInSingleGame(70);
   saved.setMoneyInSingleGame(2);
+  saved.creditTalliesToBalances();  // an earlier run, credited
   saved.setRunLost(true);
   saved.setScore(45);
   add<game::VOIDSTART>().isPortait = true;
   engine->runFrame(kFrame);
   EXPECT_EQ(saved.coinsInSingleGame(), 0);
   EXPECT_EQ(saved.moneyInSingleGame(), 0);
+  EXPECT_EQ(saved.coinsCreditedInSingleGame(), 0);  // nothing of the new run is credited yet
+  EXPECT_EQ(saved.moneyCreditedInSingleGame(), 0);
   EXPECT_EQ(saved.lose(), "F");
   EXPECT_EQ(saved.score(), 45);  // the score key is kept until the first road trigger
   auto& screen = engine->service<engine::Screen>();
@@ -51,7 +54,7 @@ TEST_F(RunFrame, VoidStartClearsTheRunAndTurnsTheScreen) {
   EXPECT_EQ(screen.orientation(), engine::Orientation::LandscapeLeft);
 }
 
-TEST_F(RunFrame, HomeCreditsWithoutAGuardRestoresTimeAndLoadsTheMenu) {
+TEST_F(RunFrame, HomeCreditsWhatIsNewRestoresTimeAndLoadsTheMenu) {
   saved.setCoinsCost(100);
   saved.setMoneyCost(1);
   saved.setCoinsInSingleGame(30);
@@ -63,8 +66,9 @@ TEST_F(RunFrame, HomeCreditsWithoutAGuardRestoresTimeAndLoadsTheMenu) {
   EXPECT_EQ(engine->time().fixedDeltaTime(), 0.002);
   EXPECT_EQ(saved.coinsCost(), 130);
   EXPECT_EQ(saved.moneyCost(), 4);
-  EXPECT_EQ(saved.coinsInSingleGame(), 30);  // the tallies stay; a second credit would add them again
-  EXPECT_EQ(engine->sceneName(), "");        // the load waits for the end of the frame
+  EXPECT_EQ(saved.coinsInSingleGame(), 30);  // the tallies stay, credited
+  EXPECT_EQ(saved.coinsCreditedInSingleGame(), 30);
+  EXPECT_EQ(engine->sceneName(), "");  // the load waits for the end of the frame
   engine->runFrame(kFrame);
   EXPECT_EQ(engine->sceneName(), "startMenu");
 }
@@ -81,6 +85,7 @@ TEST_F(RunFrame, CreditingAndClearingAtStart) {
   engine->runFrame(kFrame);
   EXPECT_EQ(saved.coinsInSingleGame(), 0);
   EXPECT_EQ(saved.moneyInSingleGame(), 0);
+  EXPECT_EQ(saved.coinsCreditedInSingleGame(), 0);
   EXPECT_EQ(saved.coinsCost(), 25);  // one credit per start, not per frame
 }
 
@@ -116,14 +121,15 @@ TEST_F(RunFrame, PauseAndResumeSwapTheMenuAndTheButton) {
   EXPECT_EQ(engine->time().timeScale(), 0.0);
 }
 
-TEST_F(RunFrame, TheReadyCountdownEndRestartsTimeAndRemovesItself) {
+TEST_F(RunFrame, TheReadyCountdownEndRestartsTimeAndSwitchesItselfOffForTheNextContinue) {
   auto& ready = add<game::uReadyScript>("Ready");
   ready.me = ready.gameObject();
   engine->time().setTimeScale(0);
   ready.theWorld();
   EXPECT_EQ(engine->time().timeScale(), 1.0);
   engine->runFrame(kFrame);
-  EXPECT_TRUE(engine->objects().empty());
+  ASSERT_EQ(engine->objects().size(), 1u);
+  EXPECT_FALSE(ready.gameObject().activeSelf());
 }
 
 }  // namespace

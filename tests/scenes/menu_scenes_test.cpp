@@ -86,22 +86,23 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   const Pixel playSideways = pixel(*sideways, 480 + 60, 540 / 2 - 40);
   EXPECT_GT(playSideways.g, playSideways.r + 60);
 
-  // A banner along the bottom, then a full-screen test ad over everything.
+  // The menu's start-up test ad covers everything once it has loaded (0.5 s)...
   auto& ads = w.engine->service<engine::AdService>();
+  w.run(30);
+  ASSERT_TRUE(ads.fullScreenAdShowing());
+  auto covered = w.renderer().lastFrame();
+  const Pixel backdrop = pixel(*covered, 8, 270);
+  EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 90);  // the ad's dark backdrop, not the sky
+  // ... until its viewer has watched it (2 s). A banner then runs along the bottom.
+  w.run(125);
+  ASSERT_FALSE(ads.fullScreenAdShowing());
   auto banner = ads.createBannerView("featherline-test/interstitial");
   banner->loadAd();
-  auto ad = ads.createInterstitial("featherline/interstitial/startup");
-  ad->loadAd();
   w.run(31);
   auto withBanner = w.renderer().lastFrame();
   const Pixel strip = pixel(*withBanner, 480, 540 - 40);
   EXPECT_GT(strip.r, 230);  // the strip is near white
   EXPECT_GT(strip.b, 230);
-  ad->show();
-  w.run(2);
-  auto covered = w.renderer().lastFrame();
-  const Pixel backdrop = pixel(*covered, 8, 270);
-  EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 90);  // the ad's dark backdrop, not the sky
 }
 
 }  // namespace

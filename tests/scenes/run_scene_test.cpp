@@ -1,11 +1,15 @@
 // The real run scenes, played headless: losing against the walls, a coin through the physics world, a long
-// run that keeps the scene the same size, and repeatable runs from a seed.
+// run that keeps the scene the same size, repeatable runs from a seed, a time stop that ends under the pause,
+// and the losing panel's buttons pressed as a finger would.
 
 #include <gtest/gtest.h>
 
+#include "app/object_lookup.hpp"
 #include "platform/input.hpp"
 #include "platform/rigidbody.hpp"
 #include "platform/screen.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "progress/saved_progress.hpp"
 #include "run/healthScript.hpp"
 #include "run/movee.hpp"
@@ -36,6 +40,27 @@ struct RunScene {
     for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
   }
   void tilt(float x) { engine->service<engine::Input>().setDeviceAcceleration({x, 0, 0}); }
+  engine::ui::Button& button(const char* path) {
+    std::string error;
+    engine::GameObject* object = app::findOneObject(*engine, path, error);
+    EXPECT_TRUE(object) << error;
+    auto* found = object ? object->getComponent<engine::ui::Button>() : nullptr;
+    EXPECT_TRUE(found) << path;
+    return *found;
+  }
+  // Down in one frame, up (and the click) in the next, as the automation script's `press`.
+  void down(const char* path) {
+    engine->service<engine::ui::UiSystem>().scriptDown(button(path));
+    frames(1);
+  }
+  void up(const char* path) {
+    engine->service<engine::ui::UiSystem>().scriptUp(button(path));
+    frames(1);
+  }
+  void press(const char* path) {
+    down(path);
+    up(path);
+  }
 
   std::unique_ptr<engine::Engine> engine;
 };
@@ -122,6 +147,47 @@ TEST(RunScene, TheSameSeedAndInputsPlayTheSameRun) {
   const std::string first = play(21);
   EXPECT_EQ(first, play(21));
   EXPECT_NE(first, play(22));
+}
+
+TEST(RunScene, ATimeStopThatEndsUnderThePauseLeavesTheGamePaused) {
+  RunScene run;
+  auto& health = *run.find("Player").getComponent<game::healthScript>();
+  health.canLoseHp = false;
+  run.frames(30);
+  health.zawardow();  // a clock is taken
+  run.frames(60);
+  run.press("PauseButton");
+  const engine::Transform& player = run.find("Player").transform();
+  const float z = player.position().z;
+  run.frames(5 * 60);  // the stop's four real seconds end under the pause menu
+  EXPECT_FALSE(health.timeStopped());
+  EXPECT_EQ(run.engine->time().timeScale(), 0.0);
+  EXPECT_TRUE(run.find("PauseMenu").activeSelf());
+  // At most the game time already due when the pause came runs, in the finer steps that follow the stop.
+  EXPECT_NEAR(player.position().z, z, 0.2f);
+  run.press("Resume");
+  EXPECT_EQ(run.engine->time().timeScale(), 1.0);
+  run.frames(30);
+  EXPECT_GT(player.position().z, z + 5);
+}
+
+TEST(RunScene, TheLosingPanelsHomeAndRestartDipWhilePressed) {
+  for (const char* path : {"LosingPanel/Card/Restart", "LosingPanel/Card/Home"}) {
+    SCOPED_TRACE(path);
+    RunScene run;
+    run.frames(2);
+    SavedProgress(run.engine->prefs()).setRunLost(true);
+    run.frames(2);
+    run.press("NoThanks");
+    engine::ui::Button& pressed = run.button(path);
+    engine::Transform& shape = pressed.gameObject().transform();
+    float scaleAtClick = 0;
+    pressed.onClick.add([&] { scaleAtClick = shape.localScale().x; });  // the release has run by then
+    run.down(path);
+    EXPECT_FLOAT_EQ(shape.localScale().x, 0.8f);
+    run.up(path);
+    EXPECT_FLOAT_EQ(scaleAtClick, 1.0f);
+  }
 }
 
 TEST(RunScene, EachSceneTurnsTheScreenToItsOrientation) {

@@ -177,20 +177,22 @@ TEST(ShopScene, WhatWasBoughtIsOwnedOnTheNextVisitAndOpeningChangesNothing) {
   }
 }
 
-TEST(ShopScene, FreeItemsAreWearableAtOnceAndTheDefaultWingCostsNothing) {
+TEST(ShopScene, FreeItemsAreWearableAtOnceAndAFreshInstallWearsTheFirstOfEach) {
   Shop shop;
-  for (const char* free : {"Skins/Select0", "Skins/Select1", "Skins/Select2", "Tails/Select0"}) {
+  for (const char* free : {"Skins/Select0", "Skins/Select1", "Skins/Select2", "Tails/Select0", "Wings/Select0"}) {
     EXPECT_TRUE(shop.find(free)->activeSelf()) << free;
   }
-  for (const char* none : {"Skins/Buy0", "Skins/Buy2", "Tails/Buy0"}) EXPECT_FALSE(shop.exists(none)) << none;
-  // With nothing saved, item 0 of each list is the one worn.
-  EXPECT_EQ(shop.text("Skins/Select0/Label"), "Worn");
+  for (const char* none : {"Skins/Buy0", "Skins/Buy2", "Tails/Buy0", "Wings/Buy0"}) {
+    EXPECT_FALSE(shop.exists(none)) << none;
+  }
+  EXPECT_TRUE(shop.exists("Wings/Buy1"));  // the next wing is for sale
+  // With nothing saved, item 0 of each list is the one worn, the default wing as well.
   EXPECT_EQ(shop.text("Skins/Select1/Label"), "Wear");
-  EXPECT_EQ(shop.text("Wings/Buy0/Price"), "0");
-  shop.press("WingsTab");
-  shop.press("Wings/Buy0");
-  EXPECT_TRUE(shop.saved.owned(ItemKind::Wing, 0));
-  EXPECT_TRUE(shop.active("Wings/Select0"));
+  for (const char* kind : {"Skins", "Wings", "Tails"}) {
+    shop.press(std::string(kind) + "Tab");
+    EXPECT_EQ(shop.text(std::string(kind) + "/Select0/Label"), "Worn") << kind;
+    EXPECT_TRUE(shop.active(std::string(kind) + "/Select0/Check")) << kind;
+  }
 }
 
 TEST(ShopScene, TooLittleShowsTheNoticeWhichClosesOrLeadsToTheFreeRewards) {
@@ -289,8 +291,8 @@ TEST(ShopScene, EveryButtonHasANameAScriptCanUse) {
       ++buttons;
     }
     // Tabs, back, the notice's two, the two rewards of the Free tab, and per card a preview, a wear and (when
-    // sold) a buy button.
-    EXPECT_EQ(buttons, 4u + 1u + 2u + 2u + 84u * 2u + 31u + 28u + 21u);
+    // sold: all but the free skins, tail and wing) a buy button.
+    EXPECT_EQ(buttons, 4u + 1u + 2u + 2u + 84u * 2u + 31u + 27u + 21u);
     for (const char* expected : {"BackButton", "SkinsTab", "FreeTab", "Skins/Buy3", "Skins/Select0", "Wings/Buy27",
                                  "Tails/Select21", "Tails/Preview0", "NotEnough/Close", "NotEnough/GetMore"}) {
       const auto found = app::findObjects(*shop.engine, expected);

@@ -1,14 +1,18 @@
 // The shop drawn in a real window, in both orientations, read back from its picture: the character stands on
-// the stage in clear sky beside (or above) the shelf, and the cards show their painted icons and prices.
+// the stage in clear sky beside (or above) the shelf, the cards show their painted icons and prices, and the
+// wallet's numbers stay inside their pills up to the largest balance.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "app/object_lookup.hpp"
 #include "platform/camera.hpp"
+#include "progress/saved_progress.hpp"
 #include "platform/screen.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "support/window_fixture.hpp"
@@ -36,6 +40,68 @@ engine::Vec2 pointOf(engine::Engine& engine, const std::string& name, engine::Ve
   if (!rect) return engine::Vec2(-1.0f);
   const engine::ui::ScreenBox box = rect->screenBox();
   return box.centre + offset * box.size;
+}
+
+engine::Rect boxOf(engine::Engine& engine, const std::string& name) {
+  std::string error;
+  engine::GameObject* object = app::findOneObject(engine, name, error);
+  EXPECT_TRUE(object) << error;
+  auto* rect = object ? object->getComponent<engine::ui::RectTransform>() : nullptr;
+  return rect ? rect->screenBox().bounds() : engine::Rect{};
+}
+
+// The columns, left and right, of the pixels of `colour` in the rows of `band`, leaving out `skip` (-1, -1: none).
+std::pair<int, int> columnsOf(const engine::Image& image, const engine::Rect& band, const engine::Rect& skip,
+                              const std::function<bool(Pixel)>& colour) {
+  int left = -1, right = -1;
+  for (int y = static_cast<int>(band.y); y < static_cast<int>(band.y + band.height); ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (skip.contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})) continue;
+      if (!colour(at(image, {static_cast<float>(x), static_cast<float>(y)}))) continue;
+      if (left < 0 || x < left) left = x;
+      right = std::max(right, x);
+    }
+  }
+  return {left, right};
+}
+
+TEST(Windowed, TheWalletsNumbersFitTheirPillsUpToTheLargestBalance) {
+  auto w = testing_support::WindowedEngine::open();
+  ASSERT_TRUE(w);
+  progress::SavedProgress saved(w.engine->prefs());
+  saved.setCoinsCost(std::numeric_limits<int32_t>::max());
+  saved.setMoneyCost(std::numeric_limits<int32_t>::max());
+  struct Pill {
+    const char* name;
+    std::function<bool(Pixel)> isNumber;  // the colour of the number's glyphs, not of the sky behind the bar
+  };
+  const Pill pills[] = {
+      {"Coins", [](Pixel p) { return p.r > 0.85f && p.g > 0.7f && p.b < 0.55f; }},   // gold
+      {"Money", [](Pixel p) { return p.g > 0.85f && p.r < 0.7f && p.b < 0.85f; }},   // green
+  };
+  for (engine::Orientation orientation : {engine::Orientation::LandscapeLeft, engine::Orientation::Portrait}) {
+    SCOPED_TRACE(orientation == engine::Orientation::Portrait ? "portrait" : "landscape");
+    w.engine->service<engine::Screen>().setOrientation(orientation);
+    ASSERT_TRUE(w.engine->loadSceneNow("shopScene"));
+    w.run(5);
+    std::optional<engine::Image> frame = w.renderer().lastFrame();
+    ASSERT_TRUE(frame);
+    for (const Pill& pill : pills) {
+      SCOPED_TRACE(pill.name);
+      const engine::Rect box = boxOf(*w.engine, std::string("Wallet/") + pill.name);
+      const engine::Rect icon = boxOf(*w.engine, std::string(pill.name) + "/Icon");
+      // Every pixel of the number's colour in the pill's rows, anywhere across the screen, lies between the
+      // icon and the pill's right end: no digit runs over the icon or out of the pill.
+      const auto [left, right] = columnsOf(*frame, box, icon, pill.isNumber);
+      ASSERT_GE(left, 0) << "no number drawn";
+      EXPECT_GE(static_cast<float>(left), icon.x + icon.width);
+      EXPECT_LE(static_cast<float>(right), box.x + box.width - 1);
+      EXPECT_GT(right - left, 100) << "ten digits at a readable size";
+    }
+    // The two pills stand apart.
+    const engine::Rect coins = boxOf(*w.engine, "Wallet/Coins"), money = boxOf(*w.engine, "Wallet/Money");
+    EXPECT_TRUE(coins.x + coins.width <= money.x || coins.y + coins.height <= money.y);
+  }
 }
 
 TEST(Windowed, TheShopShowsItsStageAndCardsInBothOrientations) {

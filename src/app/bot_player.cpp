@@ -60,6 +60,13 @@ game::sRoadScript* findTrack(engine::Engine& engine) {
 
 BotPlayer::BotPlayer(engine::Engine& engine, BotPolicy policy) : m_engine(engine), m_planner(policy) {}
 
+bool BotPlayer::noticed(GameObject& object) {
+  const double now = m_engine.time().unscaledTime();
+  auto [it, added] = m_seen.try_emplace(&object, Seen{&object, now});
+  if (!added && !it->second.object) it->second = Seen{&object, now};
+  return now - it->second.since >= kReactionSeconds;
+}
+
 bool BotPlayer::look(BotWorld& world) {
   GameObject* player = m_engine.findFirstWithTag("Player");
   if (!player) return false;
@@ -91,7 +98,7 @@ bool BotPlayer::look(BotWorld& world) {
   };
   for (GameObject* object : m_engine.findWithTag("Obstacle")) {
     WorldBox box;
-    if (!ahead(*object) || !worldBox(*object, box)) continue;
+    if (!noticed(*object) || !ahead(*object) || !worldBox(*object, box)) continue;
     BotObstacle obstacle;
     obstacle.centre = {box.centre.x, box.centre.y};
     obstacle.halfSize = {box.half.x, box.half.y};
@@ -109,11 +116,12 @@ bool BotPlayer::look(BotWorld& world) {
                                      std::pair{"restoreHp1", hurt ? 1.5f : 0.0f}}) {
       if (value <= 0.0f) continue;
       for (GameObject* object : m_engine.findWithTag(tag)) {
-        if (!ahead(*object)) continue;
+        if (!noticed(*object) || !ahead(*object)) continue;
         world.pickups.push_back({object->transform().position(), pickupRadius(*object), value});
       }
     }
   }
+  for (auto it = m_seen.begin(); it != m_seen.end();) it = it->second.object ? std::next(it) : m_seen.erase(it);
   return true;
 }
 

@@ -2,7 +2,10 @@
 // A player for headless runs (and for watching in a window): before each frame it looks at the run as the
 // screen shows it (the character, the obstacles and pickups ahead, walls, floor and ceiling), asks its
 // planner what to do, and answers through the player's own controls: the device tilt and a finger on the
-// fly button. It never moves an object itself.
+// fly button. It never moves an object itself. Like a person, it takes a moment to react: an obstacle or a
+// pickup counts only kReactionSeconds after it has appeared.
+
+#include <unordered_map>
 
 #include "app/bot_planner.hpp"
 #include "platform/handle.hpp"
@@ -20,6 +23,8 @@ namespace app {
 
 class BotPlayer {
  public:
+  static constexpr double kReactionSeconds = 0.3;
+
   BotPlayer(engine::Engine& engine, BotPolicy policy);
 
   BotPolicy policy() const { return m_planner.policy(); }
@@ -30,12 +35,19 @@ class BotPlayer {
 
  private:
   void holdFly(bool fly);
+  // Whether `object` has been on screen long enough to be reacted to (real time).
+  bool noticed(engine::GameObject& object);
 
   engine::Engine& m_engine;
   BotPlanner m_planner;
   engine::Handle<engine::GameObject> m_flyButton;
   engine::Handle<game::sRoadScript> m_road;
   bool m_flyHeld = false;
+  struct Seen {
+    engine::Handle<engine::GameObject> object;  // null once freed, so a new object at its address is new
+    double since = 0;
+  };
+  std::unordered_map<const engine::GameObject*, Seen> m_seen;
 };
 
 // The track generator of the current scene, or null when it is not a run.

@@ -84,11 +84,11 @@ game::TemplateRef healthBar(int hearts) {
 
 }  // namespace
 
-RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth) {
+RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth, float frameLead) {
   RunTemplates t;
   const float span = gateHalfWidth * 2;
 
-  t.road = engine::makeTemplate("RoadGate", [looks, span, gateHalfWidth](GameObject& root) {
+  t.road = engine::makeTemplate("RoadGate", [looks, span, gateHalfWidth, frameLead](GameObject& root) {
     root.setTag("setARoad");
     root.setLayer(kTrackLayer);
     // The gate's trigger reaches far above the corridor: a high flight passes over the gate, and a gate that
@@ -97,14 +97,16 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     trigger.setSize({span + 4, 160, 2});
     trigger.setTrigger(true);
     const float h = gateHalfWidth;
-    addPart(root, "PillarLeft", looks->cube, looks->pillar, {-h + 0.6f, 0, 0}, {1.2f, span, 1.2f});
-    addPart(root, "PillarRight", looks->cube, looks->pillar, {h - 0.6f, 0, 0}, {1.2f, span, 1.2f});
-    addPart(root, "Lintel", looks->cube, looks->gateGlow, {0, h - 0.5f, 0}, {span, 0.6f, 0.6f});
-    addPart(root, "Sill", looks->cube, looks->gateGlow, {0, -h + 0.4f, 0}, {span, 0.3f, 0.6f});
+    GameObject& frame = root.engine().createObject("Frame", &root);
+    frame.transform().setLocalPosition({0, 0, -frameLead});
+    addPart(frame, "PillarLeft", looks->cube, looks->pillar, {-h + 0.6f, 0, 0}, {1.2f, span, 1.2f});
+    addPart(frame, "PillarRight", looks->cube, looks->pillar, {h - 0.6f, 0, 0}, {1.2f, span, 1.2f});
+    addPart(frame, "Lintel", looks->cube, looks->gateGlow, {0, h - 0.5f, 0}, {span, 0.6f, 0.6f});
+    addPart(frame, "Sill", looks->cube, looks->gateGlow, {0, -h + 0.4f, 0}, {span, 0.3f, 0.6f});
     // Lamps on the pillars, where the flyer passes them, glow in the colour of the run's theme.
     for (float x : {-h + 0.6f, h - 0.6f}) {
       for (float y : {-h * 0.6f, h * 0.15f}) {
-        addPart(root, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
+        addPart(frame, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
       }
     }
   });
@@ -152,8 +154,8 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
       addPart(root, "Edge", looks->cube, looks->barrierEdge, {0, 0, -0.05f}, size + Vec3(0.3f, 0.3f, -0.2f));
     });
   };
-  t.barriers = {barrier("BarrierBlock", {5, 5, 1}), barrier("BarrierBar", {11, 1.6f, 1}),
-                barrier("BarrierPost", {1.6f, 9, 1})};
+  t.barriers = {barrier("BarrierBlock", {8, 8, 1}), barrier("BarrierBar", {18, 2.4f, 1}),
+                barrier("BarrierPost", {2.4f, 16, 1})};
 
   t.fan = engine::makeTemplate("Fan", [looks](GameObject& root) {
     // The whole fan turns, so the cleanup behind the player, which removes what its collider sits on, takes

@@ -1,6 +1,8 @@
 #include "scenes/run_templates.hpp"
 
 #include "assets/sprite_library.hpp"
+#include "platform/animation_clip.hpp"
+#include "platform/animator.hpp"
 #include "platform/collider.hpp"
 #include "platform/engine.hpp"
 #include "platform/particle_system.hpp"
@@ -32,6 +34,15 @@ void makePickup(GameObject& root, const char* tag, float radius) {
   grab.setRadius(radius);
   grab.setTrigger(true);
   root.addComponent<game::powers>().destroyMe = root;
+}
+
+// Gates and obstacles are built a second or two ahead of the player, well within sight: they grow into place
+// in their first moments instead of popping up. Only the look grows; the collider has its size at once.
+void growIn(GameObject& root, const char* look, Vec3 from) {
+  constexpr float kSeconds = 0.4f;
+  auto clip = engine::makeClip("GrowIn", kSeconds);
+  clip->scale(look, {{0.0f, from}, {kSeconds, Vec3(1.0f)}});
+  root.addComponent<engine::Animator>().addState("GrowIn", clip);
 }
 
 GameObject& spinning(GameObject& part, Vec3 degreesPerSecond) {
@@ -99,6 +110,7 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     const float h = gateHalfWidth;
     GameObject& frame = root.engine().createObject("Frame", &root);
     frame.transform().setLocalPosition({0, 0, -frameLead});
+    growIn(root, "Frame", {1.0f, 0.02f, 1.0f});  // the pillars rise from the middle
     addPart(frame, "PillarLeft", looks->cube, looks->pillar, {-h + 0.6f, 0, 0}, {1.2f, span, 1.2f});
     addPart(frame, "PillarRight", looks->cube, looks->pillar, {h - 0.6f, 0, 0}, {1.2f, span, 1.2f});
     addPart(frame, "Lintel", looks->cube, looks->gateGlow, {0, h - 0.5f, 0}, {span, 0.6f, 0.6f});
@@ -150,8 +162,10 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
       root.setTag("Obstacle");
       root.setLayer(kTrackLayer);
       root.addComponent<engine::BoxCollider>().setSize(size);
-      addPart(root, "Block", looks->cube, looks->barrier, {0, 0, 0}, size);
-      addPart(root, "Edge", looks->cube, looks->barrierEdge, {0, 0, -0.05f}, size + Vec3(0.3f, 0.3f, -0.2f));
+      GameObject& look = root.engine().createObject("Look", &root);
+      addPart(look, "Block", looks->cube, looks->barrier, {0, 0, 0}, size);
+      addPart(look, "Edge", looks->cube, looks->barrierEdge, {0, 0, -0.05f}, size + Vec3(0.3f, 0.3f, -0.2f));
+      growIn(root, "Look", Vec3(0.05f));
     });
   };
   t.barriers = {barrier("BarrierBlock", {8, 8, 1}), barrier("BarrierBar", {18, 2.4f, 1}),
@@ -164,8 +178,10 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     root.setLayer(kTrackLayer);
     spinning(root, {0, 0, 70});
     root.addComponent<engine::BoxCollider>().setSize({13, 1.2f, 1});
-    addPart(root, "Blade", looks->cube, looks->fan, {0, 0, 0}, {13, 1.2f, 1});
-    addPart(root, "Hub", looks->cylinder, looks->barrierEdge, {0, 0, 0}, {2, 0.8f, 2}, {90, 0, 0});
+    GameObject& look = root.engine().createObject("Look", &root);
+    addPart(look, "Blade", looks->cube, looks->fan, {0, 0, 0}, {13, 1.2f, 1});
+    addPart(look, "Hub", looks->cylinder, looks->barrierEdge, {0, 0, 0}, {2, 0.8f, 2}, {90, 0, 0});
+    growIn(root, "Look", Vec3(0.05f));
   });
 
   t.trail = engine::makeTemplate("Trail", [](GameObject& root) {

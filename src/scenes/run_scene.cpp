@@ -59,8 +59,8 @@ constexpr float kGateSpacing = 20.0f;  // nextStepRange at the start; each golde
 constexpr int kGatesAhead = 4;
 // The track's sensor rides this far ahead of the player, and each gate's frame stands as far before its
 // trigger, so a gate scores as the player flies through its frame. What a trigger builds is placed from the
-// sensor, so it appears this much further ahead: after a golden mode the road starts a whole second and this
-// lead ahead, and a fan 30 units and this lead ahead, instead of right in front of the player.
+// sensor, so it appears this much further ahead: the barrier that ends a golden mode stands one second of
+// flight and this lead ahead, and a fan 30 units and this lead ahead, instead of right in front of the player.
 constexpr float kSensorLead = 30.0f;
 
 void setUpWorld(engine::Engine& engine) {

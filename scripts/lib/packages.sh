@@ -8,9 +8,10 @@ FEATHERLINE_PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core imagemagick
 )
 
+# Both take the packages that one script needs beyond the common ones (the balance report's plotting).
 featherline_missing_packages() {
   local package missing=()
-  for package in "${FEATHERLINE_PACKAGES[@]}"; do
+  for package in "${FEATHERLINE_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
     fi
@@ -20,7 +21,7 @@ featherline_missing_packages() {
 
 featherline_ensure_packages() {
   local missing
-  missing=$(featherline_missing_packages)
+  missing=$(featherline_missing_packages "$@")
   [ -z "$missing" ] && return 0
   local command="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y $missing"
   if [ "$(id -u)" -ne 0 ]; then

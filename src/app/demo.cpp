@@ -58,13 +58,14 @@ Script demoScript(const std::string& folder) {
   for (int touch = 0; touch < 6; ++touch) {
     text += std::string("tilt ") + (touch % 2 ? "-1" : "1") + "\nseconds 2\n";
   }
+  // Six walls empty the bar whatever the barriers did before; the continue offer that follows the loss may
+  // have come early, so the demo lets its five seconds run out rather than press on it.
   text += "tilt 0\n"
           "seconds 1\n"
-          "expect active ContinueOffer true\n"
+          "expect prefs Lose == \"T\"\n"
           "screenshot " + shot("demo-run-lost.png") + "\n"
           // No continue: the losing panel, then home to the menu and on to the shop.
-          "press NoThanks\n"
-          "frames 5\n"
+          "seconds 6\n"
           "expect active LosingPanel true\n"
           "screenshot " + shot("demo-losing-panel.png") + "\n"
           "press LosingPanel/Card/Home\n"

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 
+#include "app/bot_host.hpp"
 #include "app/demo.hpp"
 #include "app/headless_host.hpp"
 #include "app/main_loop.hpp"
@@ -45,6 +47,18 @@ bool hasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Prints how the bot's run went and writes its report; false when the report cannot be written.
+bool reportBotRun(const BotHost& bot, const Options& options, uint64_t seed, std::ostream& out, std::ostream& err) {
+  const std::string policy(botPolicyName(bot.policy()));
+  out << bot.recorder().summaryLine(policy) << std::endl;
+  if (options.botReport.empty()) return true;
+  std::ofstream file(options.botReport, std::ios::trunc);
+  if (file) bot.recorder().writeJson(file, policy, seed, options.fps);
+  if (file.flush()) return true;
+  err << "featherline: cannot write the bot's report \"" << options.botReport << "\"\n";
+  return false;
+}
+
 }  // namespace
 
 int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -72,7 +86,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
   // Without a display the game still draws, offscreen, and plays the demo unless told what to run.
   const bool offscreen = !options->headless && !hasDisplay();
-  const bool demo = offscreen && !script && options->frames == 0;
+  const bool demo = offscreen && !script && options->frames == 0 && options->bot.empty();
   // The demo keeps its own save in a folder of the data folder, so the player's progress is never touched.
   std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
   if (demo) dataDir = (std::filesystem::path(dataDir) / "demo").string();
@@ -121,7 +135,8 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     installHeadlessServices(engine, *options);
   }
   scenes::registerScenes(engine.scenes());
-  const std::string scene = options->scene.empty() ? engine.scenes().names().front() : options->scene;
+  const std::string firstScene = options->bot.empty() ? engine.scenes().names().front() : "secondMode";
+  const std::string scene = options->scene.empty() ? firstScene : options->scene;
   if (!engine.scenes().contains(scene)) {
     err << "featherline: unknown scene \"" << scene << "\" (registered: " << engine.scenes().namesText() << ")\n";
     return 2;
@@ -144,7 +159,16 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   settings.maxFrames = options->frames;
 
   engine.loadSceneNow(scene);
-  status = runMainLoop(engine, host, settings, driver.get());
+  std::unique_ptr<BotHost> bot;
+  if (!options->bot.empty()) {
+    if (!findTrack(engine)) {
+      err << "featherline: --bot plays a run (--scene secondMode or thirdMode); \"" << scene << "\" is not one\n";
+      return 2;
+    }
+    bot = std::make_unique<BotHost>(host, engine, *botPolicyFromName(options->bot));
+  }
+  status = runMainLoop(engine, bot ? *bot : host, settings, driver.get());
+  if (bot && !reportBotRun(*bot, *options, seed, out, err) && status == 0) status = 1;
   if (!options->screenshot.empty()) {
     std::string error;
     if (saveScreenshot(engine.service<engine::Renderer>(), options->screenshot, error)) {

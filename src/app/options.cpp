@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/bot_planner.hpp"
 #include "backends/adsim/ad_plan.hpp"
 
 namespace app {
@@ -19,6 +20,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
       "  featherline --headless --frames 600 --log    ten seconds without a window, log on stderr\n"
       "  featherline --headless --script run.script   drive the game with an automation script\n"
       "  featherline --data-dir /tmp/fl               keep saves and the log in /tmp/fl\n"
+      "  featherline --headless --bot careful --seed 3 --bot-report run.json\n"
+      "                                               a bot plays a landscape run until it is lost\n"
       "  featherline --frames 120 --screenshot a.png  two seconds in a window, then a picture of the last frame\n"
       "  featherline --ads \"*:fill=0.7;featherline/rewarded/continue:fail=No fill\"\n"
       "                                               ads that fill 7 times in 10, and no continue offer ad\n"
@@ -50,6 +53,18 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
         return engine::parseAdPlan(plan, error) ? std::string() : error;
       });
   cli.add_flag("--log", options.log, "Echo the debug log to standard error");
+  cli.add_option("--bot", options.bot,
+                 "Let a bot play a run (secondMode unless --scene says otherwise) through the tilt and the fly "
+                 "button until it is lost, then print how it went: idle never touches the controls, middle "
+                 "keeps to the middle, careful looks ahead and dodges, greedy dodges and goes for pickups")
+      ->type_name(botPolicyNames())
+      ->check([](const std::string& name) {
+        return botPolicyFromName(name) ? std::string() : "--bot takes " + botPolicyNames() + ", not \"" + name + "\"";
+      });
+  cli.add_option("--bot-report", options.botReport,
+                 "With --bot: write the run (summary, a sample a second, every obstacle's warning) as JSON, e.g. "
+                 "--bot-report run.json")
+      ->needs("--bot");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

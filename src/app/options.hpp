@@ -19,6 +19,8 @@ struct Options {
   std::string screenshot;           // PNG of the last frame drawn, written when the run ends
   std::string ads;                  // the ad emulator's plan (backends/adsim/ad_plan.hpp); empty: the defaults
   bool log = false;
+  std::string bot;                  // a bot plays the run: idle, middle, careful or greedy (app/bot_planner.hpp)
+  std::string botReport;            // where the bot's run is written as JSON
 };
 
 // The options, or nothing when the program should exit with `status` (0 after --help, 2 for bad usage).

@@ -56,8 +56,13 @@ constexpr float kSkyFloorY = 13.0f;
 constexpr float kCloudHeight = 24.0f;  // where a high flight draws the player
 constexpr float kRigLength = 420.0f;   // floor and walls reach far ahead and a little behind
 constexpr float kFirstGate = 30.0f;
-constexpr float kGateSpacing = 40.0f;  // nextStepRange at the start; each golden mode adds 2
+constexpr float kGateSpacing = 20.0f;  // nextStepRange at the start; each golden mode adds 2
 constexpr int kGatesAhead = 4;
+// The track's sensor rides this far ahead of the player, and each gate's frame stands as far before its
+// trigger, so a gate scores as the player flies through its frame. What a trigger builds is placed from the
+// sensor, so it appears this much further ahead: the barrier that ends a golden mode stands one second of
+// flight and this lead ahead, and a fan 30 units and this lead ahead, instead of right in front of the player.
+constexpr float kSensorLead = 30.0f;
 
 void setUpWorld(engine::Engine& engine) {
   engine::PhysicsWorld& physics = engine.physics();
@@ -196,7 +201,7 @@ Rig buildRig(engine::Engine& engine, const RunLooks& looks, GameObject& player) 
 
 void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sceneName) {
   auto looks = std::make_shared<const RunLooks>();
-  const RunTemplates templates = makeRunTemplates(looks, kHalfWidth);
+  const RunTemplates templates = makeRunTemplates(looks, kHalfWidth, kSensorLead);
   setUpWorld(engine);
 
   engine.createObject("RunStart").addComponent<game::VOIDSTART>().isPortait = portrait;
@@ -220,13 +225,16 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   // The colour theme: the gates' lamps, the sky, and the bands at the screen's edges.
   addRunTheme(engine, looks->gateLamp, camera);
 
-  // Barrier spots: x comes from one, y from another.
+  // Barrier spots: x comes from one, y from another. They reach from wall to wall and from the ground to the
+  // sky floor, so no place is safe; the ground's middle, where a character that stops flying comes to rest,
+  // comes up twice as often as any other.
   GameObject& spots = engine.createObject("BarrierSpots");
   game::ObjectList barrierSpots;
-  const float spotValues[] = {-8, -4, 0, 4, 8};
-  for (float v : spotValues) {
+  const Vec3 spotPlaces[] = {{-9, -10.5f, 0}, {-4.5f, -5.25f, 0}, {0, 0, 0},
+                             {4.5f, 5.25f, 0}, {9, 10.5f, 0},     {0, -10.5f, 0}};
+  for (Vec3 at : spotPlaces) {
     GameObject& spot = engine.createObject("Spot", &spots);
-    spot.transform().setLocalPosition({v, v * 0.9f, 0});
+    spot.transform().setLocalPosition(at);
     barrierSpots.push_back(spot);
   }
 
@@ -251,6 +259,7 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
 
   // The track generator rides on a sensor of the player that meets the road gates.
   GameObject& track = engine.createObject("Track", &player);
+  track.transform().setLocalPosition({0, 0, kSensorLead});
   auto& sensor = track.addComponent<engine::SphereCollider>();
   sensor.setRadius(0.5f);
   sensor.setTrigger(true);
@@ -281,9 +290,10 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   road.ps = trail;
   // The first gates are there from the start; each one passed builds the next.
   for (int i = 0; i < kGatesAhead; ++i) {
-    engine.spawn(templates.road, {0, 0, kFirstGate + kGateSpacing * static_cast<float>(i)}, engine::kIdentity);
+    engine.spawn(templates.road, {0, 0, kSensorLead + kFirstGate + kGateSpacing * static_cast<float>(i)},
+                 engine::kIdentity);
   }
-  road.nextStep = kFirstGate + kGateSpacing * (kGatesAhead - 1);
+  road.nextStep = kSensorLead + kFirstGate + kGateSpacing * (kGatesAhead - 1);
 
   // Flight.
   auto& flight = player.addComponent<game::movee>();

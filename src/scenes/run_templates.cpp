@@ -1,6 +1,8 @@
 #include "scenes/run_templates.hpp"
 
 #include "assets/sprite_library.hpp"
+#include "platform/animation_clip.hpp"
+#include "platform/animator.hpp"
 #include "platform/collider.hpp"
 #include "platform/engine.hpp"
 #include "platform/particle_system.hpp"
@@ -32,6 +34,15 @@ void makePickup(GameObject& root, const char* tag, float radius) {
   grab.setRadius(radius);
   grab.setTrigger(true);
   root.addComponent<game::powers>().destroyMe = root;
+}
+
+// Gates and obstacles are built a second or two ahead of the player, well within sight: they grow into place
+// in their first moments instead of popping up. Only the look grows; the collider has its size at once.
+void growIn(GameObject& root, const char* look, Vec3 from) {
+  constexpr float kSeconds = 0.4f;
+  auto clip = engine::makeClip("GrowIn", kSeconds);
+  clip->scale(look, {{0.0f, from}, {kSeconds, Vec3(1.0f)}});
+  root.addComponent<engine::Animator>().addState("GrowIn", clip);
 }
 
 GameObject& spinning(GameObject& part, Vec3 degreesPerSecond) {
@@ -84,11 +95,11 @@ game::TemplateRef healthBar(int hearts) {
 
 }  // namespace
 
-RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth) {
+RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth, float frameLead) {
   RunTemplates t;
   const float span = gateHalfWidth * 2;
 
-  t.road = engine::makeTemplate("RoadGate", [looks, span, gateHalfWidth](GameObject& root) {
+  t.road = engine::makeTemplate("RoadGate", [looks, span, gateHalfWidth, frameLead](GameObject& root) {
     root.setTag("setARoad");
     root.setLayer(kTrackLayer);
     // The gate's trigger reaches far above the corridor: a high flight passes over the gate, and a gate that
@@ -97,14 +108,17 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     trigger.setSize({span + 4, 160, 2});
     trigger.setTrigger(true);
     const float h = gateHalfWidth;
-    addPart(root, "PillarLeft", looks->cube, looks->pillar, {-h + 0.6f, 0, 0}, {1.2f, span, 1.2f});
-    addPart(root, "PillarRight", looks->cube, looks->pillar, {h - 0.6f, 0, 0}, {1.2f, span, 1.2f});
-    addPart(root, "Lintel", looks->cube, looks->gateGlow, {0, h - 0.5f, 0}, {span, 0.6f, 0.6f});
-    addPart(root, "Sill", looks->cube, looks->gateGlow, {0, -h + 0.4f, 0}, {span, 0.3f, 0.6f});
+    GameObject& frame = root.engine().createObject("Frame", &root);
+    frame.transform().setLocalPosition({0, 0, -frameLead});
+    growIn(root, "Frame", {1.0f, 0.02f, 1.0f});  // the pillars rise from the middle
+    addPart(frame, "PillarLeft", looks->cube, looks->pillar, {-h + 0.6f, 0, 0}, {1.2f, span, 1.2f});
+    addPart(frame, "PillarRight", looks->cube, looks->pillar, {h - 0.6f, 0, 0}, {1.2f, span, 1.2f});
+    addPart(frame, "Lintel", looks->cube, looks->gateGlow, {0, h - 0.5f, 0}, {span, 0.6f, 0.6f});
+    addPart(frame, "Sill", looks->cube, looks->gateGlow, {0, -h + 0.4f, 0}, {span, 0.3f, 0.6f});
     // Lamps on the pillars, where the flyer passes them, glow in the colour of the run's theme.
     for (float x : {-h + 0.6f, h - 0.6f}) {
       for (float y : {-h * 0.6f, h * 0.15f}) {
-        addPart(root, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
+        addPart(frame, "Lamp", looks->sphere, looks->gateLamp, {x, y, 0}, Vec3(1.6f));
       }
     }
   });
@@ -148,12 +162,14 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
       root.setTag("Obstacle");
       root.setLayer(kTrackLayer);
       root.addComponent<engine::BoxCollider>().setSize(size);
-      addPart(root, "Block", looks->cube, looks->barrier, {0, 0, 0}, size);
-      addPart(root, "Edge", looks->cube, looks->barrierEdge, {0, 0, -0.05f}, size + Vec3(0.3f, 0.3f, -0.2f));
+      GameObject& look = root.engine().createObject("Look", &root);
+      addPart(look, "Block", looks->cube, looks->barrier, {0, 0, 0}, size);
+      addPart(look, "Edge", looks->cube, looks->barrierEdge, {0, 0, -0.05f}, size + Vec3(0.3f, 0.3f, -0.2f));
+      growIn(root, "Look", Vec3(0.05f));
     });
   };
-  t.barriers = {barrier("BarrierBlock", {5, 5, 1}), barrier("BarrierBar", {11, 1.6f, 1}),
-                barrier("BarrierPost", {1.6f, 9, 1})};
+  t.barriers = {barrier("BarrierBlock", {8, 8, 1}), barrier("BarrierBar", {18, 2.4f, 1}),
+                barrier("BarrierPost", {2.4f, 16, 1})};
 
   t.fan = engine::makeTemplate("Fan", [looks](GameObject& root) {
     // The whole fan turns, so the cleanup behind the player, which removes what its collider sits on, takes
@@ -162,8 +178,10 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
     root.setLayer(kTrackLayer);
     spinning(root, {0, 0, 70});
     root.addComponent<engine::BoxCollider>().setSize({13, 1.2f, 1});
-    addPart(root, "Blade", looks->cube, looks->fan, {0, 0, 0}, {13, 1.2f, 1});
-    addPart(root, "Hub", looks->cylinder, looks->barrierEdge, {0, 0, 0}, {2, 0.8f, 2}, {90, 0, 0});
+    GameObject& look = root.engine().createObject("Look", &root);
+    addPart(look, "Blade", looks->cube, looks->fan, {0, 0, 0}, {13, 1.2f, 1});
+    addPart(look, "Hub", looks->cylinder, looks->barrierEdge, {0, 0, 0}, {2, 0.8f, 2}, {90, 0, 0});
+    growIn(root, "Look", Vec3(0.05f));
   });
 
   t.trail = engine::makeTemplate("Trail", [](GameObject& root) {

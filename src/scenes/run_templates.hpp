@@ -25,7 +25,8 @@ struct RunTemplates {
   game::TemplateList healthBars;  // healthBars[i]: i + 1 hearts
 };
 
-// `gateHalfWidth`: half the corridor's width, so the gate's trigger spans it.
-RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth);
+// `gateHalfWidth`: half the corridor's width, so the gate's trigger spans it. `frameLead`: how far the gate's
+// frame stands before its trigger (the track's sensor rides as far ahead of the player).
+RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateHalfWidth, float frameLead);
 
 }  // namespace scenes

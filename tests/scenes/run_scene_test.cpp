@@ -1,6 +1,6 @@
-// The real run scenes, played headless: losing against the walls, a coin through the physics world, a long
-// run that keeps the scene the same size, repeatable runs from a seed, a time stop that ends under the pause,
-// and the losing panel's buttons pressed as a finger would.
+// The real run scenes, played headless: losing against the walls, a continued run that flies on, a coin through
+// the physics world, a long run that keeps the scene the same size, repeatable runs from a seed, a time stop
+// that ends under the pause, and the losing panel's buttons pressed as a finger would.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,32 @@ TEST(RunScene, LosingAgainstTheWallsCreditsTheRunOnce) {
   const float z = run.find("Player").transform().position().z;
   run.frames(60);
   EXPECT_NEAR(run.find("Player").transform().position().z, z, 1e-3f);
+}
+
+TEST(RunScene, AContinuedRunFliesOnLevelHandsOff) {
+  RunScene run;
+  SavedProgress saved(run.engine->prefs());
+  run.frames(1);
+  for (int leg = 0; leg < 8 && !saved.runLost(); ++leg) {
+    run.tilt(leg % 2 ? -1.0f : 1.0f);
+    run.frames(120);
+  }
+  ASSERT_TRUE(saved.runLost());
+  run.tilt(0);
+  run.press("WatchToContinue");
+  run.frames(6 * 60);  // the ad loads and plays, then the 3-2-1 lets time run again
+  ASSERT_FALSE(saved.runLost());
+  ASSERT_EQ(run.engine->time().timeScale(), 1.0);
+  // Hands off, the character falls to the ground and flies on along it, level: one whose rotation had come
+  // free would pitch over on landing and climb away backwards.
+  const engine::Transform& player = run.find("Player").transform();
+  const float z = player.position().z;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    run.frames(1);
+    ASSERT_LT(glm::angle(player.rotation()), glm::radians(1.0f)) << "frame " << frame;
+  }
+  EXPECT_FALSE(saved.runLost());
+  EXPECT_GT(player.position().z, z + 50);
 }
 
 TEST(RunScene, ACoinIsCountedOnceAndGoneInTheStepItIsTaken) {

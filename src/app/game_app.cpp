@@ -154,6 +154,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       if (status == 0) status = 1;
     }
   }
+  host.present(engine);  // the last frame, read by the screenshot, is shown too
   if (demo && status == 0) out << "demo: finished; the screenshots are in " << dataDir << std::endl;
   engine.shutdown();
   return status;

@@ -44,13 +44,16 @@ struct WindowedEngine {
   explicit operator bool() const { return window && engine; }
   engine::Renderer& renderer() { return engine->service<engine::Renderer>(); }
 
-  // Runs and draws `frames` frames of 1/60 s.
+  // Runs and draws `frames` frames of 1/60 s, as the main loop does: each frame is shown just before the next
+  // one runs, so the last one drawn is still waiting and renderer().lastFrame() reads its pixels.
   void run(int frames) {
     for (int i = 0; i < frames; ++i) {
-      engine->runFrame(1.0 / 60.0);
       window->present(*engine);
+      engine->runFrame(1.0 / 60.0);
     }
   }
+  // Shows the frame drawn last (after that its picture can no longer be read back).
+  void show() { window->present(*engine); }
 
   ~WindowedEngine() {
     if (engine) engine->shutdown();

@@ -22,10 +22,12 @@ struct WindowedEngine {
   std::unique_ptr<engine::SdlWindow> window;  // declared first: it outlives the engine and its GL objects
   std::unique_ptr<engine::Engine> engine;
 
-  // Opens the window and installs the services; the test fails (and the pointers stay null) otherwise.
-  static WindowedEngine open(uint64_t seed = 1) {
+  // Opens the window and installs the services; the test fails (and the pointers stay null) otherwise. A
+  // window asked for fewer than 24 depth bits is drawn through the renderer's own target.
+  static WindowedEngine open(uint64_t seed = 1, int depthBits = 24) {
     WindowedEngine w;
     engine::WindowSettings settings;
+    settings.depthBits = depthBits;
     const char* display = std::getenv("DISPLAY");
     settings.offscreen = !(display && *display);
     settings.paced = false;

@@ -59,7 +59,7 @@ class FirstFrameLog final : public engine::Host {
     if (first) m_profile.mark("first frame");
     m_host.present(engine);
     if (!first) return;
-    m_profile.mark("shown");
+    m_profile.mark("swap");
     engine.debugLog(m_profile.line());
     m_logged = true;
   }

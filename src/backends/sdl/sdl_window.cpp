@@ -71,7 +71,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
   // The renderer draws straight into the window and needs its depth buffer; it uses no stencil.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(settings.depthBits, 0));
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until its first frame is ready: the player never sees an empty window, nor one that changes its shape
+  // when the first scene turns the screen.
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       orientationWidth(settings.orientation), orientationHeight(settings.orientation),
                                       flags);
@@ -178,6 +180,10 @@ void SdlWindow::present(Engine&) {
   // The engine drew at the end of its frame; what was drawn is shown once (a frame in which nothing was
   // drawn, or one already on screen, is not swapped again: the back buffer would hold stale pixels).
   if (m_renderer && !m_renderer->frameWaiting()) return;
+  if (!m_shown) {
+    SDL_ShowWindow(m_window);
+    m_shown = true;
+  }
   SDL_GL_SwapWindow(m_window);
   if (m_renderer) m_renderer->frameShown();
   pace();

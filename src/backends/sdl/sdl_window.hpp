@@ -74,7 +74,8 @@ class SdlWindow final : public Host {
   bool suspended() const override { return m_minimised || m_hidden; }
   void waitForEvents() override;
   double now() override;
-  // Shows the frame the renderer drew last, unless it is on screen already, then paces.
+  // Shows the frame the renderer drew last, unless it is on screen already, then paces. The window itself
+  // appears with its first frame.
   void present(Engine& engine) override;
 
   // Size in SDL window coordinates (points), as mouse events report them.
@@ -112,6 +113,7 @@ class SdlWindow final : public Host {
   bool m_vsync = false;
   bool m_minimised = false;
   bool m_hidden = false;
+  bool m_shown = false;  // mapped on the screen (the window opens hidden and shows with its first frame)
   bool m_quit = false;
   double m_displayFrameTime = 1.0 / 60.0;
   double m_lastPresent = -1.0;

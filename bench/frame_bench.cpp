@@ -1,27 +1,39 @@
-// The cost of a drawn frame at 960 x 540 in a real window (Xvfb and Mesa's llvmpipe under ./scripts/bench):
-// a crowd of 400 lit objects, 200 particles and 150 text labels (`/ours`: the engine's frame, the 3D scene,
-// the overlays and the swap), against a bare clear-and-swap of the same window (`/bare`). Wall time counts:
-// llvmpipe draws on threads of its own.
+// The cost of a drawn frame in a real window (Xvfb and Mesa's llvmpipe under ./scripts/bench), against a bare
+// clear-and-swap of the same window (`/bare`). Wall time counts: llvmpipe draws on threads of its own.
+//   BM_frame_draw: a crowd of 400 lit objects, 200 particles and 150 text labels at 960 x 540 (`/ours`: the
+//     engine's frame, the 3D scene, the overlays and the swap).
+//   BM_frame_run_draw: the real run, landscape at 960 x 540 ("secondMode") and portrait at 540 x 960
+//     ("thirdMode"), with a player that cannot lose, flown by a fixed pattern; `share_draw` is the part of the
+//     engine's frame spent handing the picture to GL (the rest of the wall time is llvmpipe and the swap).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include <cmath>
+
 #include "app/options.hpp"
 #include "app/services.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "platform/engine.hpp"
+#include "platform/input.hpp"
+#include "run/healthScript.hpp"
+#include "run/movee.hpp"
 #include "scenes/render_crowd.hpp"
+#include "scenes/scene_list.hpp"
 
 namespace {
 
-std::unique_ptr<engine::SdlWindow> openWindow(benchmark::State& state) {
+std::unique_ptr<engine::SdlWindow> openWindow(benchmark::State& state,
+                                             engine::Orientation orientation = engine::Orientation::LandscapeLeft) {
   engine::WindowSettings settings;
+  settings.orientation = orientation;
   const char* display = std::getenv("DISPLAY");
   settings.offscreen = !(display && *display);
   settings.paced = false;  // measure the work, not the display's rate
@@ -56,9 +68,10 @@ void BM_frame_draw_ours(benchmark::State& state) {
 }
 BENCHMARK(BM_frame_draw_ours)->Name("BM_frame_draw/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_frame_draw_bare(benchmark::State& state) {
-  auto window = openWindow(state);
+void clearAndSwap(benchmark::State& state, engine::Orientation orientation) {
+  auto window = openWindow(state, orientation);
   if (!window) return;
+  SDL_ShowWindow(window->handle());  // as present() does with the first frame: a hidden window costs no copy
   for (auto _ : state) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window->pixelWidth(), window->pixelHeight());
@@ -67,6 +80,83 @@ void BM_frame_draw_bare(benchmark::State& state) {
     SDL_GL_SwapWindow(window->handle());
   }
 }
+void BM_frame_draw_bare(benchmark::State& state) { clearAndSwap(state, engine::Orientation::LandscapeLeft); }
 BENCHMARK(BM_frame_draw_bare)->Name("BM_frame_draw/bare")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// CPU time of every thread of this process (llvmpipe rasterises on threads of its own), in seconds.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <class T>
+T* findComponent(engine::Engine& engine) {
+  for (const auto& object : engine.objects()) {
+    if (T* found = object->getComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+// The real run in a window, as a player sees it: every frame runs, draws and is shown.
+void runDraw(benchmark::State& state, const char* scene) {
+  auto window = openWindow(state);
+  if (!window) return;
+  {
+    engine::Engine engine(7);
+    std::string error;
+    if (!app::installWindowServices(engine, app::Options{}, *window, error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    scenes::registerScenes(engine.scenes());
+    engine.loadSceneNow(scene);
+    auto* health = findComponent<game::healthScript>(engine);
+    auto* flight = findComponent<game::movee>(engine);
+    if (!health || !flight) {
+      state.SkipWithError("the run scene has no player");
+      return;
+    }
+    health->canLoseHp = false;
+    auto& input = engine.service<engine::Input>();
+    int64_t frame = 0;
+    bool flying = false;
+    auto play = [&] {
+      const double t = static_cast<double>(++frame) / 60.0;
+      input.setDeviceAcceleration({static_cast<float>(std::sin(t * 0.9)), 0, 0});
+      const bool fly = std::fmod(t, 3.0) < 1.0;
+      if (fly != flying) {
+        fly ? flight->canfly() : flight->cantFly();
+        flying = fly;
+      }
+      window->present(engine);
+      engine.runFrame(1.0 / 60);
+    };
+    for (int i = 0; i < 120; ++i) play();  // the scene turns the window, the track fills, glyphs are baked
+    engine.setProfiling(true);
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) play();
+    state.counters["process_cpu_ms"] = 1000.0 * (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    const engine::FrameProfile& profile = engine.profile();
+    state.counters["share_draw"] = profile.drawSeconds / profile.frameSeconds;
+    state.counters["engine_ms"] = 1000.0 * profile.frameSeconds / static_cast<double>(profile.frames);
+    state.counters["objects"] = static_cast<double>(engine.objects().size());
+    state.counters["width"] = window->pixelWidth();
+    state.counters["height"] = window->pixelHeight();
+    engine.shutdown();
+  }
+}
+
+void BM_frame_run_draw_landscape(benchmark::State& state) { runDraw(state, "secondMode"); }
+BENCHMARK(BM_frame_run_draw_landscape)->Name("BM_frame_run_draw/landscape/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_frame_run_draw_landscape_bare(benchmark::State& state) {
+  clearAndSwap(state, engine::Orientation::LandscapeLeft);
+}
+BENCHMARK(BM_frame_run_draw_landscape_bare)->Name("BM_frame_run_draw/landscape/bare")->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_frame_run_draw_portrait(benchmark::State& state) { runDraw(state, "thirdMode"); }
+BENCHMARK(BM_frame_run_draw_portrait)->Name("BM_frame_run_draw/portrait/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
+void BM_frame_run_draw_portrait_bare(benchmark::State& state) { clearAndSwap(state, engine::Orientation::Portrait); }
+BENCHMARK(BM_frame_run_draw_portrait_bare)->Name("BM_frame_run_draw/portrait/bare")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,7 @@
 FEATHERLINE_PACKAGES=(
   build-essential cmake ninja-build pkgconf
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libbullet-dev libsqlite3-dev libglm-dev libepoxy-dev
-  libcli11-dev libfmt-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libpng-dev
+  libcli11-dev libfmt-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libpng-dev libx11-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core imagemagick
 )
 

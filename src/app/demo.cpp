@@ -111,7 +111,7 @@ void narrateDemo(ScriptDriver& driver, std::ostream& out) {
   driver.addHandler("scene", [&out](const ScriptCommand& command, ScriptDriver& d) {
     out << "demo: opening the scene \"" << command.words[0] << "\"" << std::endl;
     d.engine().loadScene(command.words[0]);
-    return CommandResult::done(1);
+    return CommandResult::done(kFramesToOpenAScene);
   });
   driver.addHandler("screenshot", [&out](const ScriptCommand& command, ScriptDriver& d) {
     std::string error;

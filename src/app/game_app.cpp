@@ -18,6 +18,7 @@
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "app/services.hpp"
+#include "app/startup_profile.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
 #include "platform/engine.hpp"
@@ -59,10 +60,35 @@ bool reportBotRun(const BotHost& bot, const Options& options, uint64_t seed, std
   return false;
 }
 
+// The window host, which writes the start-up profile to the log once the first frame is on screen.
+class FirstFrameLog final : public engine::Host {
+ public:
+  FirstFrameLog(engine::Host& host, StartupProfile& profile) : m_host(host), m_profile(profile) {}
+  bool pumpEvents(engine::Engine& engine) override { return m_host.pumpEvents(engine); }
+  bool suspended() const override { return m_host.suspended(); }
+  void waitForEvents() override { m_host.waitForEvents(); }
+  double now() override { return m_host.now(); }
+  void present(engine::Engine& engine) override {
+    const bool first = !m_logged && engine.time().frameCount() > 0;
+    if (first) m_profile.mark("first frame");
+    m_host.present(engine);
+    if (!first) return;
+    m_profile.mark("swap");
+    engine.debugLog(m_profile.line());
+    m_logged = true;
+  }
+
+ private:
+  engine::Host& m_host;
+  StartupProfile& m_profile;
+  bool m_logged = false;
+};
+
 }  // namespace
 
 int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
             const volatile std::sig_atomic_t* stop) {
+  StartupProfile startup;
   int status = 0;
   std::optional<Options> options = parseOptions(argc, argv, out, err, status);
   if (!options) return status;
@@ -99,6 +125,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         << (demo ? " and playing the built-in demo" : "") << "\n";
   }
   if (demo) script = demoScript(dataDir);
+  startup.mark("command line");
   // The window outlives the engine: the renderer's GL objects go with the engine's services.
   std::unique_ptr<engine::SdlWindow> window;
   if (!options->headless) {
@@ -111,6 +138,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       return 1;
     }
     window->setStopFlag(stop);
+    startup.mark("window");
   }
 
   const uint64_t seed = options->seed ? *options->seed : clockSeed();
@@ -124,6 +152,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   engine.debugLog("Featherline starts; random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");
   engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
+  startup.mark("log and saves");
 
   if (window) {
     std::string error;
@@ -134,6 +163,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   } else {
     installHeadlessServices(engine, *options);
   }
+  startup.mark("services");
   scenes::registerScenes(engine.scenes());
   const std::string firstScene = options->bot.empty() ? engine.scenes().names().front() : "secondMode";
   const std::string scene = options->scene.empty() ? firstScene : options->scene;
@@ -151,7 +181,9 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
 
   HeadlessHost headlessHost(stop);
-  engine::Host& host = window ? static_cast<engine::Host&>(*window) : headlessHost;
+  std::optional<FirstFrameLog> windowHost;
+  if (window) windowHost.emplace(*window, startup);
+  engine::Host& host = windowHost ? static_cast<engine::Host&>(*windowHost) : headlessHost;
   LoopSettings settings;
   // A window runs in real time; headless and offscreen runs, which nobody watches, in fixed frames.
   if (!window || offscreen) settings.fixedFrameTime = 1.0 / options->fps;
@@ -159,6 +191,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   settings.maxFrames = options->frames;
 
   engine.loadSceneNow(scene);
+  startup.mark("scene");
   std::unique_ptr<BotHost> bot;
   if (!options->bot.empty()) {
     if (!findTrack(engine)) {
@@ -168,6 +201,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     bot = std::make_unique<BotHost>(host, engine, *botPolicyFromName(options->bot));
   }
   status = runMainLoop(engine, bot ? *bot : host, settings, driver.get());
+  if (bot) bot->finish(engine);
   if (bot && !reportBotRun(*bot, *options, seed, out, err) && status == 0) status = 1;
   if (!options->screenshot.empty()) {
     std::string error;
@@ -178,6 +212,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       if (status == 0) status = 1;
     }
   }
+  host.present(engine);  // the last frame, read by the screenshot, is shown too
   if (demo && status == 0) out << "demo: finished; the screenshots are in " << dataDir << std::endl;
   engine.shutdown();
   return status;

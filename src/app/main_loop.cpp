@@ -29,9 +29,11 @@ int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& 
       wasSuspended = false;
     }
     if (script && script->beforeFrame() == ScriptDriver::Next::Finished) break;
+    // The frame drawn at the end of the last runFrame goes on screen only now, after the commands between
+    // frames have looked at it: a screenshot reads the very pixels that are then shown.
+    host.present(engine);
     const double frameTime = settings.fixedFrameTime ? *settings.fixedFrameTime : clock.tick(host.now());
     engine.runFrame(frameTime);
-    host.present(engine);
     ++frames;
     if (script) script->afterFrame(frameTime);
   }

@@ -22,7 +22,8 @@ struct LoopSettings {
 };
 
 // Runs until the host quits, the frame limit is reached or the script ends; returns the script's exit status
-// (0 without a script).
+// (0 without a script). Each frame is drawn at the end of runFrame and shown just before the next one runs,
+// so the frame drawn last is still waiting, readable, when this returns (the caller presents it).
 int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& settings, ScriptDriver* script);
 
 }  // namespace app

@@ -112,7 +112,7 @@ void ScriptDriver::addBuiltins() {
   using R = CommandResult;
   addHandler("scene", [](const ScriptCommand& c, ScriptDriver& d) {
     d.engine().loadScene(c.words[0]);
-    return R::done(1);
+    return R::done(kFramesToOpenAScene);
   });
   addHandler("frames", [](const ScriptCommand& c, ScriptDriver&) { return R::done(static_cast<int>(c.integer)); });
   addHandler("seconds", [](const ScriptCommand& c, ScriptDriver&) { return R::wait(c.numbers[0]); });

@@ -38,6 +38,10 @@ struct CommandResult {
 
 using CommandHandler = std::function<CommandResult(const ScriptCommand&, ScriptDriver&)>;
 
+// "scene NAME" runs the frame at whose end the scene loads, then the scene's first frame (its starts and first
+// update, then its first picture): the commands that follow see the scene as the player first sees it.
+constexpr int kFramesToOpenAScene = 2;
+
 class ScriptDriver {
  public:
   ScriptDriver(Script script, engine::Engine& engine, std::ostream& out, std::ostream& err);

@@ -33,11 +33,17 @@ bool installWindowServices(engine::Engine& engine, const Options& options, engin
                            std::string& error) {
   installHeadlessServices(engine, options);
   engine.install<engine::Screen>(std::make_unique<engine::SdlScreen>(window));
+  // A surface without (enough) depth still shows the same picture, through a target of the renderer's own.
+  const engine::GlSurface& surface = window.surface();
+  const auto target = surface.hasDepth() ? engine::FrameTarget::Window : engine::FrameTarget::Offscreen;
+  engine.debugLog("Window: " + surface.describe() +
+                  (surface.hasDepth() ? "; drawing straight into the window"
+                                      : "; drawing into an offscreen target with depth, copied to the window"));
   auto renderer = engine::GlRenderer::create(
       [&window] {
         return engine::FrameSize{window.width(), window.height(), window.pixelWidth(), window.pixelHeight()};
       },
-      error);
+      target, error);
   if (!renderer) return false;
   engine::Renderer& installed = engine.install<engine::Renderer>(std::move(renderer));
   window.setRenderer(&installed);

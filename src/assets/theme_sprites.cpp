@@ -1,5 +1,6 @@
 #include "assets/theme_sprites.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,18 @@ Color lighter(Color c, float amount) { return engine::blend(c, Color{1, 1, 1, c.
 
 float everywhere(Vec2) { return -1.0f; }
 
+// A four-pointed star whose exact distance is only worked out near it: each star is painted over the whole
+// band, and the polygon's distance at every pixel made up most of the time it takes to build a run scene.
+// Farther out, the distance to the star's box is a lower bound of the true one, so no pixel changes.
+Distance sparkle(Vec2 centre, float outer, float inner) {
+  const Distance shape = star(centre, outer, inner, 4);
+  return [shape, centre, outer](Vec2 p) {
+    const Vec2 offset = glm::abs(p - centre);
+    const float toBox = std::max(offset.x, offset.y) - outer;
+    return toBox > 1.0f ? toBox : shape(p);
+  };
+}
+
 // A colour band that fades out downward; the picture on it depends on `variant`.
 engine::SpriteRef band(ThemeColour colour, int variant) {
   const Color base = themeColour(colour);
@@ -31,7 +44,7 @@ engine::SpriteRef band(ThemeColour colour, int variant) {
       const float x = std::fmod(37.0f * static_cast<float>(i) + 11.0f, static_cast<float>(kBandWidth));
       const float y = 4.0f + std::fmod(13.0f * static_cast<float>(i * i) + 3.0f, kBandHeight * 0.55f);
       const float size = 2.0f + static_cast<float>(i % 3);
-      painter.fill(star({x, y}, size * 1.6f, size * 0.5f, 4), withAlpha(light, 0.8f - y / kBandHeight));
+      painter.fill(sparkle({x, y}, size * 1.6f, size * 0.5f), withAlpha(light, 0.8f - y / kBandHeight));
     }
   } else {
     for (int i = -2; i < 12; ++i) {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <exception>
 
+#include "platform/render.hpp"
+
 namespace engine {
 
 namespace {
@@ -366,6 +368,12 @@ void Engine::runFrame(double unscaledDeltaTime) {
   }
   freeDestroyed();
   m_prefs.commit();
+  // Drawn before a requested load: the frame of a load shows the scene that ran in it, and a new scene is
+  // first drawn at the end of its own first frame, after its starts and its first update.
+  if (Renderer* renderer = findService<Renderer>()) {
+    ProfileScope drawing(m_profiling, m_profile.drawSeconds);
+    renderer->render(*this);
+  }
   if (!m_pendingScene.empty()) {
     std::string name;
     name.swap(m_pendingScene);

@@ -10,8 +10,10 @@
 //      Game time beyond the cap is dropped, so a slow frame slows the game instead of piling up steps.
 //   4. Services deliver input and queued events (Service::dispatchInput).
 //   5. Pending starts; update of every component in creation order; then lateUpdate.
-//   6. Destroyed objects are freed (onDisable, onDestroy), saved progress is committed, a requested scene
-//      load happens, the log is written out.
+//   6. Destroyed objects are freed (onDisable, onDestroy), saved progress is committed, the scene that ran
+//      this frame is drawn (Renderer::render; the host shows it before the next frame), then a requested
+//      scene load happens and the log is written out. A scene is never drawn before its components have
+//      started and run one update: the new scene's first picture is drawn at the end of its first frame.
 //
 // Components and objects created during a phase take part from the next physics step or phase on: their
 // start runs at the next of the start points above, and the dispatch lists only grow between phases.
@@ -39,10 +41,12 @@
 namespace engine {
 
 // Where frame time goes, measured only while profiling is on (benchmarks): inside the physics world's steps
-// (contact reports included), inside components' starts and per-step and per-frame hooks, and whole frames.
+// (contact reports included), inside components' starts and per-step and per-frame hooks, in the renderer's
+// drawing of the frame, and whole frames.
 struct FrameProfile {
   double physicsSeconds = 0;
   double componentSeconds = 0;
+  double drawSeconds = 0;
   double frameSeconds = 0;
   int64_t frames = 0;
 };

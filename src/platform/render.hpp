@@ -37,10 +37,16 @@ class Renderer : public Service {
 
   // True when frames are really drawn (a window, or the offscreen driver).
   virtual bool draws() const = 0;
-  // Draws the frame that just ran into the renderer's own target.
+  // Draws the scene as it stands into the buffer that the host presents next. The engine calls it once at the
+  // end of every frame (step 6, before a requested load), never the host.
   virtual void render(Engine& engine) = 0;
-  // The last frame drawn, top row first; nothing headless or before the first frame.
+  // The frame drawn last, top row first, read back from the very pixels that the host presents: one frame,
+  // one picture, never drawn a second time. Nothing headless, before the first frame, or once the frame has
+  // been shown (the host's next present), since a swapped buffer no longer holds it.
   virtual std::optional<Image> lastFrame() = 0;
+  // Whether the frame drawn last is still waiting to be shown; the host calls frameShown() once it has.
+  virtual bool frameWaiting() const { return false; }
+  virtual void frameShown() {}
 
   void sceneUnloaded(Engine&) override { m_settings = RenderSettings{}; }
 

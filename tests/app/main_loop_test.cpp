@@ -1,10 +1,16 @@
-// The main loop: suspension and the first frame after it.
+// The main loop: suspension and the first frame after it; each frame is shown only after the commands between
+// frames have looked at it.
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/main_loop.hpp"
+#include "app/script.hpp"
+#include "app/script_driver.hpp"
 #include "platform/engine.hpp"
 #include "platform/host.hpp"
+#include "platform/render.hpp"
 #include "support/recorder.hpp"
 
 namespace {
@@ -72,6 +78,46 @@ TEST(MainLoop, ASuspendedWindowRunsNoFrameCommitsOnceAndResumesWithOneNormalFram
   EXPECT_EQ(window.waits, 5);
   EXPECT_EQ(counter.commits, 2);  // the end of frame 3, then the suspension
   EXPECT_EQ(engine.prefs().pendingWrites(), 0u);
+}
+
+struct JournalRenderer : engine::Renderer {
+  testing_support::Journal* journal = nullptr;
+  bool draws() const override { return true; }
+  void render(engine::Engine&) override { journal->add("draw"); }
+  std::optional<engine::Image> lastFrame() override { return std::nullopt; }
+};
+
+struct JournalHost : engine::Host {
+  testing_support::Journal* journal = nullptr;
+  bool pumpEvents(engine::Engine&) override { return true; }
+  bool suspended() const override { return false; }
+  void waitForEvents() override {}
+  double now() override { return 0; }
+  void present(engine::Engine&) override { journal->add("present"); }
+};
+
+TEST(MainLoop, AFrameIsShownAfterTheCommandsBetweenFramesHaveSeenItAndBeforeTheNextFrameRuns) {
+  testing_support::Journal journal;
+  engine::Engine engine;
+  auto renderer = std::make_unique<JournalRenderer>();
+  renderer->journal = &journal;
+  engine.install<engine::Renderer>(std::move(renderer));
+  std::string error;
+  std::optional<app::Script> script = app::parseScript("frames 2\nscreenshot shot.png\nframes 1\n", "t.script", error);
+  ASSERT_TRUE(script) << error;
+  std::ostringstream out, err;
+  app::ScriptDriver driver(std::move(*script), engine, out, err);
+  driver.addHandler("screenshot", [&journal](const app::ScriptCommand&, app::ScriptDriver&) {
+    journal.add("look");
+    return app::CommandResult::done();
+  });
+  JournalHost host;
+  host.journal = &journal;
+  app::LoopSettings settings;
+  settings.fixedFrameTime = 1.0 / 60;
+  EXPECT_EQ(app::runMainLoop(engine, host, settings, &driver), 0) << err.str();
+  // The last frame is left waiting for the caller, which may want its picture too.
+  EXPECT_EQ(journal.all(), "present draw present draw look present draw");
 }
 
 }  // namespace

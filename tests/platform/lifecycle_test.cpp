@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.hpp"
+#include "platform/render.hpp"
 #include "support/recorder.hpp"
 
 using engine::Engine;
@@ -179,6 +180,35 @@ TEST(Lifecycle, UpdatesRunInCreationOrderEvenWhenAnEarlierComponentStartsLater) 
   EXPECT_EQ(journal.all(),
             "First:start First:fixedUpdate Second:fixedUpdate First:update Second:update First:lateUpdate "
             "Second:lateUpdate");
+}
+
+// Draws nothing; notes in the journal when the engine asks for a picture, and of which scene.
+struct JournalRenderer : engine::Renderer {
+  Journal* journal = nullptr;
+  bool draws() const override { return true; }
+  void render(Engine& engine) override { journal->add("draw:" + engine.sceneName()); }
+  std::optional<engine::Image> lastFrame() override { return std::nullopt; }
+};
+
+TEST(Lifecycle, EveryFrameIsDrawnAtItsEndAndANewSceneOnlyAfterItsStartsAndFirstUpdate) {
+  Journal journal;
+  Engine engine;
+  auto renderer = std::make_unique<JournalRenderer>();
+  renderer->journal = &journal;
+  engine.install<engine::Renderer>(std::move(renderer));
+  engine.scenes().add("a", [&](Engine& e) {
+    addRecorder(e, journal, "A").whenUpdate = [](Recorder& self) { self.engine().loadScene("b"); };
+  });
+  engine.scenes().add("b", [&](Engine& e) { addRecorder(e, journal, "B"); });
+  engine.loadSceneNow("a");
+  EXPECT_EQ(journal.all(), "A:onEnable");  // building a scene draws nothing
+  journal.clear();
+  // The frame of the load shows the scene that ran in it; the new one is only built.
+  engine.runFrame(kOneStep);
+  EXPECT_EQ(journal.all(), "A:start A:fixedUpdate A:update A:lateUpdate draw:a A:onDisable A:onDestroy B:onEnable");
+  journal.clear();
+  engine.runFrame(kOneStep);
+  EXPECT_EQ(journal.all(), "B:start B:fixedUpdate B:update B:lateUpdate draw:b");
 }
 
 }  // namespace

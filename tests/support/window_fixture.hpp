@@ -22,10 +22,12 @@ struct WindowedEngine {
   std::unique_ptr<engine::SdlWindow> window;  // declared first: it outlives the engine and its GL objects
   std::unique_ptr<engine::Engine> engine;
 
-  // Opens the window and installs the services; the test fails (and the pointers stay null) otherwise.
-  static WindowedEngine open(uint64_t seed = 1) {
+  // Opens the window and installs the services; the test fails (and the pointers stay null) otherwise. A
+  // window asked for fewer than 24 depth bits is drawn through the renderer's own target.
+  static WindowedEngine open(uint64_t seed = 1, int depthBits = 24) {
     WindowedEngine w;
     engine::WindowSettings settings;
+    settings.depthBits = depthBits;
     const char* display = std::getenv("DISPLAY");
     settings.offscreen = !(display && *display);
     settings.paced = false;
@@ -44,13 +46,16 @@ struct WindowedEngine {
   explicit operator bool() const { return window && engine; }
   engine::Renderer& renderer() { return engine->service<engine::Renderer>(); }
 
-  // Runs and draws `frames` frames of 1/60 s.
+  // Runs and draws `frames` frames of 1/60 s, as the main loop does: each frame is shown just before the next
+  // one runs, so the last one drawn is still waiting and renderer().lastFrame() reads its pixels.
   void run(int frames) {
     for (int i = 0; i < frames; ++i) {
-      engine->runFrame(1.0 / 60.0);
       window->present(*engine);
+      engine->runFrame(1.0 / 60.0);
     }
   }
+  // Shows the frame drawn last (after that its picture can no longer be read back).
+  void show() { window->present(*engine); }
 
   ~WindowedEngine() {
     if (engine) engine->shutdown();

@@ -50,6 +50,7 @@ GlDraw2D::GlDraw2D(FontSet& fonts, TextAtlas& atlas, GlTextureCache& textures)
     : m_fonts(fonts), m_atlas(atlas), m_textures(textures) {}
 
 GlDraw2D::~GlDraw2D() {
+  if (m_sampler) glDeleteSamplers(1, &m_sampler);
   if (m_buffer) glDeleteBuffers(1, &m_buffer);
   if (m_vao) glDeleteVertexArrays(1, &m_vao);
 }
@@ -59,6 +60,13 @@ bool GlDraw2D::init(std::string& error) {
   m_uScreen = m_program.uniform("uScreen");
   m_program.use();
   glUniform1i(m_program.uniform("uTexture"), 0);
+  // Pictures on the screen are drawn about their own size: their first level, filtered, is enough, and a
+  // software rasteriser fills the screen's overlays a good deal faster without the second mipmap lookup.
+  glGenSamplers(1, &m_sampler);
+  glSamplerParameteri(m_sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(m_sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(m_sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(m_sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glGenVertexArrays(1, &m_vao);
   glBindVertexArray(m_vao);
   glGenBuffers(1, &m_buffer);
@@ -237,9 +245,12 @@ void GlDraw2D::end() {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, batch.texture);
+    // Glyphs keep the atlas's own sampling: one texel to one pixel.
+    glBindSampler(0, batch.texture == m_atlas.texture() ? 0 : m_sampler);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }
   glDisable(GL_SCISSOR_TEST);
+  glBindSampler(0, 0);
   glBindVertexArray(0);
 }
 

@@ -55,6 +55,7 @@ class GlDraw2D final : public Draw2D {
   GlProgram m_program;
   GLint m_uScreen = -1;
   GLuint m_vao = 0, m_buffer = 0;
+  GLuint m_sampler = 0;  // sprites: bilinear on their first level
   size_t m_bufferBytes = 0;
   std::vector<Vertex> m_vertices;
   std::vector<Batch> m_batches;

@@ -88,9 +88,10 @@ struct GlRenderer::Billboard {
   float shape;  // 0 particle, 1 glow
 };
 
-std::unique_ptr<GlRenderer> GlRenderer::create(SizeSource size, std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::create(SizeSource size, FrameTarget target, std::string& error) {
   std::unique_ptr<GlRenderer> renderer(new GlRenderer());
   renderer->m_size = std::move(size);
+  renderer->m_target = target;
   renderer->m_fonts = FontSet::open(error);
   if (!renderer->m_fonts) return nullptr;
   if (!renderer->init(error)) return nullptr;
@@ -179,9 +180,21 @@ void GlRenderer::ensureTarget(int width, int height) {
 }
 
 void GlRenderer::render(Engine& engine) {
-  m_engine = &engine;
   const FrameSize size = m_size();
-  draw(engine, 0, size);
+  m_drawnWidth = std::max(size.pixelWidth, 1);
+  m_drawnHeight = std::max(size.pixelHeight, 1);
+  if (m_target == FrameTarget::Offscreen) {
+    ensureTarget(m_drawnWidth, m_drawnHeight);
+    draw(engine, m_framebuffer, size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_drawnWidth, m_drawnHeight, 0, 0, m_drawnWidth, m_drawnHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    draw(engine, 0, size);
+  }
+  m_frameWaiting = true;
   ++m_framesDrawn;
   if (m_framesDrawn % kCollectEvery == 0) {
     m_textures.collect();
@@ -495,21 +508,23 @@ void GlRenderer::drawOverlays(Engine& engine, const FrameSize& size) {
 }
 
 std::optional<Image> GlRenderer::lastFrame() {
-  if (m_framesDrawn == 0 || !m_engine) return std::nullopt;
-  // Nothing changes between frames, so drawing the same state again into a target that can be read back
-  // gives the frame last shown; this costs nothing in the frames that are not captured.
-  const FrameSize size = m_size();
+  // Once swapped, the window's back buffer holds nothing defined; the host shows a frame only after whoever
+  // wants its picture has read it (the main loop runs the script's commands between drawing and showing).
+  if (m_framesDrawn == 0 || !m_frameWaiting) return std::nullopt;
   Image image;
-  image.width = std::max(size.pixelWidth, 1);
-  image.height = std::max(size.pixelHeight, 1);
-  ensureTarget(image.width, image.height);
-  draw(*m_engine, m_framebuffer, size);
+  image.width = m_drawnWidth;
+  image.height = m_drawnHeight;
+  if (m_target == FrameTarget::Offscreen) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+  } else {
+    // The window's own read buffer: its back buffer, or the only one of a single-buffered surface.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  }
   std::vector<uint8_t> bottomUp(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   image.rgba.resize(bottomUp.size());
   const size_t row = static_cast<size_t>(image.width) * 4;
   for (int y = 0; y < image.height; ++y) {

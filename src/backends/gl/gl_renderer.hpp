@@ -2,9 +2,11 @@
 // The forward renderer on OpenGL 3.3 core (libepoxy; Mesa's llvmpipe under Xvfb or the offscreen driver):
 // the main camera's view of every enabled MeshRenderer, flat-shaded with ambient and directional light,
 // emission and a soft glow around emissive objects, linear distance fog, transparent materials back to
-// front, particles as camera-facing blended quads; then every overlay through Draw2D, straight into the
-// window. A screenshot draws the unchanged state once more into a target that can be read back. Objects
-// outside the view are skipped by their bounding spheres. Needs a current GL context for its life.
+// front, particles as camera-facing blended quads; then every overlay through Draw2D. Frames go straight
+// into the window's back buffer, or, when the window's surface has no depth buffer, into a target of the
+// renderer's own with one, copied into the window. Screenshots read back the frame that is presented (that
+// back buffer before the swap, or the target). Objects outside the view are skipped by their bounding
+// spheres. Needs a current GL context for its life.
 
 #include <functional>
 #include <memory>
@@ -32,16 +34,23 @@ struct FrameSize {
   int pixelWidth = 960, pixelHeight = 540;
 };
 
+// Where frames are drawn: straight into the window (its surface has a depth buffer), or into an offscreen
+// target with depth whose picture is copied into the window (the same pixels, one copy more a frame).
+enum class FrameTarget { Window, Offscreen };
+
 class GlRenderer final : public Renderer {
  public:
   using SizeSource = std::function<FrameSize()>;
   // Null with `error` set when the fonts or the shaders are missing; needs a current GL 3.3 context.
-  static std::unique_ptr<GlRenderer> create(SizeSource size, std::string& error);
+  static std::unique_ptr<GlRenderer> create(SizeSource size, FrameTarget target, std::string& error);
   ~GlRenderer() override;
 
   bool draws() const override { return true; }
   void render(Engine& engine) override;
   std::optional<Image> lastFrame() override;
+  bool frameWaiting() const override { return m_frameWaiting; }
+  void frameShown() override { m_frameWaiting = false; }
+  FrameTarget target() const { return m_target; }
 
   Draw2D& draw2d() { return *m_draw2d; }
   FontSet& fonts() { return *m_fonts; }
@@ -65,10 +74,10 @@ class GlRenderer final : public Renderer {
   void drawOverlays(Engine& engine, const FrameSize& size);
 
   SizeSource m_size;
+  FrameTarget m_target = FrameTarget::Window;
   std::unique_ptr<FontSet> m_fonts;
   std::unique_ptr<TextAtlas> m_atlas;
   GlTextureCache m_textures;
-  Engine* m_engine = nullptr;  // of the last frame drawn
   std::unique_ptr<GlDraw2D> m_draw2d;
   struct LitProgram {
     GlProgram program;
@@ -96,6 +105,8 @@ class GlRenderer final : public Renderer {
   size_t m_billboardBytes = 0;
   GLuint m_framebuffer = 0, m_colorBuffer = 0, m_depthBuffer = 0;
   int m_targetWidth = 0, m_targetHeight = 0;
+  int m_drawnWidth = 0, m_drawnHeight = 0;  // pixels of the frame drawn last
+  bool m_frameWaiting = false;
   int64_t m_framesDrawn = 0;
   bool m_overlayFailureLogged = false;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.hpp"
 
@@ -41,6 +42,21 @@ class AlsaQuiet {
   void* m_library = nullptr;
   SetHandler m_setHandler = nullptr;
 };
+
+// Whether ALSA has a playback device at all (/dev/snd/pcmC0D0p and the like).
+bool hasAlsaPlayback() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("pcmC", 0) == 0 && !name.empty() && name.back() == 'p') return true;
+  }
+  return false;
+}
+
+// The sound servers SDL tries before ALSA, in its own order, then the silent driver (what the search came to
+// once ALSA had failed).
+constexpr const char* kDriversWithoutAlsa = "pipewire,pulseaudio,dummy";
+
 }  // namespace
 
 bool MixerAudio::tryOpen(std::string& error) {
@@ -59,7 +75,17 @@ bool MixerAudio::tryOpen(std::string& error) {
 MixerAudio::MixerAudio(Log& log) : m_log(log) {
   const AlsaQuiet quiet;
   std::string error;
+  // Without an ALSA playback device SDL still picks ALSA after the sound servers, fails to open it, and then
+  // takes up to 100 ms to stop ALSA's device watcher before the dummy driver can start (a tenth of a second
+  // more before the first frame). Such a machine goes from the sound servers straight to the dummy driver;
+  // a driver the player chose (SDL_AUDIODRIVER) is left alone.
+  const bool skipAlsa = !SDL_GetHint(SDL_HINT_AUDIODRIVER) && !hasAlsaPlayback();
+  if (skipAlsa) SDL_SetHint(SDL_HINT_AUDIODRIVER, kDriversWithoutAlsa);
   m_open = tryOpen(error);
+  if (skipAlsa) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (m_open && skipAlsa && std::strcmp(SDL_GetCurrentAudioDriver(), "dummy") == 0) {
+    m_log.write("No sound device (no sound server and no sound card); the game plays silently");
+  }
   if (!m_open) {
     // No sound device: SDL's dummy driver consumes the mix in real time, so everything else works as usual.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

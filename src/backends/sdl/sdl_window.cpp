@@ -1,5 +1,7 @@
 // Window host on SDL2 2.26 with an OpenGL 3.3 core context (functions through libepoxy). Under X11 the
-// window manager may refuse a size; width()/height() always report what the window really is.
+// window manager may refuse a size or a place; width()/height() always report what the window really is.
+// Mesa under Xvfb gives a surface without depth when none is asked for, so the depth is asked explicitly and
+// what the context really got is read back (surface()).
 
 #include "backends/sdl/sdl_window.hpp"
 
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "backends/sdl/sdl_event_listener.hpp"
+#include "backends/sdl/window_placement.hpp"
 #include "platform/render.hpp"
 
 namespace engine {
@@ -19,6 +22,26 @@ int orientationWidth(Orientation orientation) {
 
 int orientationHeight(Orientation orientation) {
   return orientation == Orientation::Portrait ? Screen::kLongSide : Screen::kShortSide;
+}
+
+namespace {
+
+int glAttribute(SDL_GLattr attribute) {
+  int value = 0;
+  if (SDL_GL_GetAttribute(attribute, &value) != 0) value = 0;
+  return value;
+}
+
+std::string glString(GLenum name) {
+  const GLubyte* text = glGetString(name);
+  return text ? reinterpret_cast<const char*>(text) : "unknown";
+}
+
+}  // namespace
+
+std::string GlSurface::describe() const {
+  return "OpenGL " + version + " on " + renderer + "; depth " + std::to_string(depthBitsAsked) + " bits asked, " +
+         std::to_string(depthBits) + " given; stencil " + std::to_string(stencilBits);
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
@@ -45,10 +68,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // The renderer draws into its own target with a depth buffer; the window only receives the result.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The renderer draws straight into the window and needs its depth buffer; it uses no stencil.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(settings.depthBits, 0));
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until its first frame is ready: the player never sees an empty window, nor one that changes its shape
+  // when the first scene turns the screen.
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       orientationWidth(settings.orientation), orientationHeight(settings.orientation),
                                       flags);
@@ -68,6 +93,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
             std::to_string(epoxy_gl_version() % 10) + ", 3.3 is needed; install libgl1-mesa-dri or run with --headless";
     return nullptr;
   }
+  window->m_surface.depthBitsAsked = std::max(settings.depthBits, 0);
+  window->m_surface.depthBits = glAttribute(SDL_GL_DEPTH_SIZE);
+  window->m_surface.stencilBits = glAttribute(SDL_GL_STENCIL_SIZE);
+  window->m_surface.version = glString(GL_VERSION);
+  window->m_surface.renderer = glString(GL_RENDERER);
+  while (glGetError() != GL_NO_ERROR) {
+    // SDL's queries of a surface without depth leave an error behind; the renderer starts with none.
+  }
+  // A display smaller than the window asked for gets it scaled down from the start.
+  window->place(orientationWidth(settings.orientation), orientationHeight(settings.orientation));
   if (window->m_paced) window->m_vsync = SDL_GL_SetSwapInterval(1) == 0;
   if (!window->m_paced) SDL_GL_SetSwapInterval(0);
   SDL_DisplayMode mode;
@@ -141,9 +176,16 @@ double SdlWindow::now() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlWindow::present(Engine& engine) {
-  if (m_renderer) m_renderer->render(engine);
+void SdlWindow::present(Engine&) {
+  // The engine drew at the end of its frame; what was drawn is shown once (a frame in which nothing was
+  // drawn, or one already on screen, is not swapped again: the back buffer would hold stale pixels).
+  if (m_renderer && !m_renderer->frameWaiting()) return;
+  if (!m_shown) {
+    SDL_ShowWindow(m_window);
+    m_shown = true;
+  }
   SDL_GL_SwapWindow(m_window);
+  if (m_renderer) m_renderer->frameShown();
   pace();
 }
 
@@ -184,8 +226,29 @@ int SdlWindow::pixelHeight() const {
 }
 
 void SdlWindow::setOrientation(Orientation orientation) {
+  if (orientation == m_orientation) return;
   m_orientation = orientation;
-  SDL_SetWindowSize(m_window, orientationWidth(orientation), orientationHeight(orientation));
+  if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(m_window);
+  place(orientationWidth(orientation), orientationHeight(orientation));
+}
+
+void SdlWindow::place(int width, int height) {
+  // The offscreen driver's made-up display has no size that matters: the frames keep their logical size.
+  if (m_offscreen) {
+    SDL_SetWindowSize(m_window, width, height);
+    return;
+  }
+  const int display = std::max(SDL_GetWindowDisplayIndex(m_window), 0);
+  SDL_Rect usable{0, 0, width, height};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+    SDL_SetWindowSize(m_window, width, height);
+    return;
+  }
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(m_window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+  const WindowRect placed = placeWindow({usable.x, usable.y, usable.w, usable.h}, frame, width, height);
+  SDL_SetWindowSize(m_window, placed.width, placed.height);
+  SDL_SetWindowPosition(m_window, placed.x, placed.y);
 }
 
 }  // namespace engine

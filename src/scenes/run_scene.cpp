@@ -17,6 +17,8 @@
 #include "platform/particle_system.hpp"
 #include "platform/render.hpp"
 #include "platform/rigidbody.hpp"
+#include "presentation/CameraShake.hpp"
+#include "presentation/camShake.hpp"
 #include "presentation/folowTheCube.hpp"
 #include "presentation/transSmooth.hpp"
 #include "run/CorridorBounds.hpp"
@@ -32,6 +34,7 @@
 #include "run/shake.hpp"
 #include "run/uReadyScript.hpp"
 #include "scenes/run_canvas.hpp"
+#include "scenes/run_feedback.hpp"
 #include "scenes/run_layers.hpp"
 #include "scenes/run_looks.hpp"
 #include "scenes/run_templates.hpp"
@@ -207,6 +210,9 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   // Camera rig: trails the player every physics step and looks at it.
   GameObject& cameraRig = engine.createObject("CameraRig");
   cameraRig.setTag("MainCamera");
+  cameraRig.addComponent<game::camShake>();
+  // Before the follower: the shake takes its offset back before every follow step.
+  auto& cameraShake = cameraRig.addComponent<game::CameraShake>();
   cameraRig.transform().setPosition({0, 5.5f, -13});
   auto& camera = cameraRig.addComponent<engine::Camera>();
   camera.fieldOfView = 90;
@@ -374,6 +380,8 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   doubling.destroyMeWhenGetCoins = ui.doubleReward->gameObject();
   doubling.activeOnFaild = *ui.doubleRewardFailed;
   ui.doubleReward->onClick.add(engine::bindAction(doubling, &game::ShowAdToDoubleYourReward::ShowAd));
+
+  addRunFeedback(engine, ui, {&player, &health, &road, &cameraRig, &cameraShake, follow.offset});
 }
 
 }  // namespace scenes

@@ -72,7 +72,9 @@ void addRunFeedback(engine::Engine& engine, const RunCanvas& ui, const RunFeedba
   golden.fanfareClip = clip(&assets::SoundBank::fanfare);
   golden.whooshClip = clip(&assets::SoundBank::whoosh);
 
-  ui.healthBar->addComponent<game::LastLifeMark>().mark = ui.lastLife;
+  auto& lastLife = ui.healthBar->addComponent<game::LastLifeMark>();
+  lastLife.bar = ui.healthBar;
+  lastLife.mark = ui.lastLife;
 
   auto& snap = ui.readyCountdown->addComponent<game::CameraSnap>();
   snap.rig = t.cameraRig;

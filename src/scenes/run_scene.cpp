@@ -210,8 +210,9 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   // Camera rig: trails the player every physics step and looks at it.
   GameObject& cameraRig = engine.createObject("CameraRig");
   cameraRig.setTag("MainCamera");
+  // A hit shakes it (camShake marks the rig that shakes); the shake comes before the follower, so that it takes
+  // its offset back before every follow step.
   cameraRig.addComponent<game::camShake>();
-  // Before the follower: the shake takes its offset back before every follow step.
   auto& cameraShake = cameraRig.addComponent<game::CameraShake>();
   cameraRig.transform().setPosition({0, 5.5f, -13});
   auto& camera = cameraRig.addComponent<engine::Camera>();

@@ -23,7 +23,7 @@ void PickupPop::pop(const TemplateRef& label, engine::Vec3 where) {
   engine::GameObject* copy = engine().spawn(label, *popParent);
   auto* rect = copy ? copy->getComponent<engine::ui::RectTransform>() : nullptr;
   if (!rect) return;
-  const engine::Vec2 screen = rect->screenToWorld({seen.x, seen.y});
+  const engine::Vec2 screen = rect->screenToWorld({seen.x, seen.y - lift});
   copy->transform().setPosition({screen.x, screen.y, copy->transform().position().z});
 }
 

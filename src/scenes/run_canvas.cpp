@@ -189,7 +189,7 @@ engine::TemplateRef popTemplate(const char* name, const char* text, Color color)
 engine::Animator& banner(GameObject& canvas, const char* name, float y, const char* text, Color color, const char* icon,
                          engine::ui::Text** label) {
   engine::Engine& engine = canvas.engine();
-  GameObject& pill = engine::ui::addImage(canvas, ElementDef::at(name, {0, y}, {380, 78}, {0.5f, 1}), color,
+  GameObject& pill = engine::ui::addImage(canvas, ElementDef::at(name, {0, y}, {440, 78}, {0.5f, 1}), color,
                                           assets::librarySprite(engine, "button"))
                          .gameObject();
   pill.getComponent<engine::ui::Image>()->raycastTarget = false;
@@ -200,11 +200,11 @@ engine::Animator& banner(GameObject& canvas, const char* name, float y, const ch
   group.alpha = 0;
   group.blocksRaycasts = false;
   for (float side : {-1.0f, 1.0f}) {
-    engine::ui::addImage(pill, ElementDef::at(side < 0 ? "IconLeft" : "IconRight", {side * 150, 0}, {44, 44}), kWhite,
+    engine::ui::addImage(pill, ElementDef::at(side < 0 ? "IconLeft" : "IconRight", {side * 180, 0}, {44, 44}), kWhite,
                          assets::librarySprite(engine, icon))
         .raycastTarget = false;
   }
-  auto& words = addLabel(pill, ElementDef::at("Label", {0, 0}, {250, 56}), text, 36, kWhite, true);
+  auto& words = addLabel(pill, ElementDef::at("Label", {0, 0}, {310, 56}), text, 36, kWhite, true);
   auto& wordsShadow = words.gameObject().addComponent<engine::ui::Shadow>();
   wordsShadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.4f};
   wordsShadow.effectDistance = Vec2(0, -2);

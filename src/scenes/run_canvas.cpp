@@ -286,7 +286,7 @@ void addContinueOffer(GameObject& canvas, RunCanvas& ui) {
   quiet.color = Color{kInk.r, kInk.g, kInk.b, 0.08f};
   quiet.labelColor = kMuted;
   quiet.fontSize = 21;
-  ui.noThanks = &engine::ui::addButton(card, ElementDef::at("NoThanks", {0, -162}, {200, 42}), "No thanks", quiet);
+  ui.noThanks = &engine::ui::addButton(card, ElementDef::at("NoThanks", {0, -167}, {200, 40}), "No thanks", quiet);
   ui.continueOffer->setActive(false);
 }
 

@@ -28,14 +28,23 @@ engine::AudioClip blank(const char* name, float seconds) {
 void addTone(engine::AudioClip& clip, float start, float length, float hz, float level, float decay) {
   const auto first = static_cast<size_t>(start * kRate);
   const auto count = static_cast<size_t>(length * kRate);
+  // The phase turns and the decay shrinks by a fixed factor each sample: a complex multiply instead of three
+  // sines and an exponential, which keeps the music's start-up synthesis short.
+  const double step = static_cast<double>(kTwoPi) * hz / kRate;
+  const double turnRe = std::cos(step), turnIm = std::sin(step);
+  const double shrink = std::exp(-1.0 / (static_cast<double>(decay) * kRate));
+  double re = 1.0, im = 0.0, fade = 1.0;
   for (size_t i = 0; i < count && first + i < clip.samples.size(); ++i) {
     const float t = static_cast<float>(i) / kRate;
     const float attack = std::min(1.0f, t / 0.005f);
     const float release = std::min(1.0f, (length - t) / 0.01f);  // no click at the cut
-    const float envelope = attack * release * std::exp(-t / decay);
-    const float phase = kTwoPi * hz * t;
-    const float wave = std::sin(phase) + 0.3f * std::sin(2.0f * phase) + 0.12f * std::sin(3.0f * phase);
-    clip.samples[first + i] += level * envelope * wave;
+    // sin(p), sin(2p) and sin(3p) from cos(p) and sin(p).
+    const double wave = im + 0.3 * (2.0 * re * im) + 0.12 * (im * (3.0 * re * re - im * im));
+    clip.samples[first + i] += level * attack * release * static_cast<float>(fade * wave);
+    const double nextRe = re * turnRe - im * turnIm;
+    im = re * turnIm + im * turnRe;
+    re = nextRe;
+    fade *= shrink;
   }
 }
 

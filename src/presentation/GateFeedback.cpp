@@ -9,7 +9,7 @@ namespace game {
 void GateFeedback::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag("setARoad")) return;
   playFeedback(prefs(), sound, tickClip);
-  if (scorePulse) scorePulse->setTrigger("pulse");
+  if (scorePulse) scorePulse->play();
 }
 
 }  // namespace game

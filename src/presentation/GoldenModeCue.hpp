@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/animator.hpp"
 #include "platform/audio.hpp"
 #include "platform/component.hpp"
 #include "platform/ui/graphic.hpp"
+#include "presentation/Flourish.hpp"
 #include "run/refs.hpp"
 #include "run/sRoadScript.hpp"
 
@@ -19,10 +19,13 @@ namespace game {
 class GoldenModeCue : public engine::Component {
  public:
   Ref<sRoadScript> road;
-  Ref<engine::Animator> goldenBanner;  // takes the trigger "show"
-  Ref<engine::Animator> endBanner;     // takes the trigger "show"
-  Ref<engine::ui::Text> endText;       // the end banner's words
-  Ref<engine::Animator> skyTint;       // takes the bool "golden"
+  Ref<Flourish> goldenBanner;
+  Ref<Flourish> endBanner;
+  Ref<engine::ui::Text> endText;  // the end banner's words
+  Ref<engine::ui::Image> skyTint;  // shown only while its alpha is above 0
+  float skyAlpha = 0.8f;
+  float skyIn = 0.8f;   // real seconds to reach skyAlpha
+  float skyOut = 1.2f;  // and to fade out from it
   Ref<engine::AudioSource> runMusic;
   Ref<engine::AudioSource> goldenMusic;
   Ref<engine::AudioSource> sound;
@@ -34,6 +37,7 @@ class GoldenModeCue : public engine::Component {
   void lateUpdate() override;
 
  private:
+  void tintSky(bool golden);
   void playMusic(const Ref<engine::AudioSource>& music, bool on);
 
   bool m_golden = false;

@@ -15,7 +15,7 @@ bool HitFeedback::costsHealth(const std::string& tag) const {
 void HitFeedback::onCollisionEnter(const engine::Collision& collision) {
   if (!costsHealth(collision.tag())) return;
   playFeedback(prefs(), sound, hitClip);
-  if (flash) flash->setTrigger("flash");
+  if (flash) flash->play();
   if (cameraShake) cameraShake->shake();
   m_blinkLeft = blinkSeconds;
 }

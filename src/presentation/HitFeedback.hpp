@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "platform/animator.hpp"
 #include "platform/audio.hpp"
 #include "platform/component.hpp"
 #include "platform/mesh_renderer.hpp"
 #include "presentation/CameraShake.hpp"
+#include "presentation/Flourish.hpp"
 #include "run/healthScript.hpp"
 #include "run/refs.hpp"
 
@@ -21,7 +21,7 @@ class HitFeedback : public engine::Component {
   Ref<healthScript> health;
   Ref<engine::AudioSource> sound;
   engine::AudioClipRef hitClip;
-  Ref<engine::Animator> flash;  // takes the trigger "flash"
+  Ref<Flourish> flash;          // the red at the screen's edges
   Ref<CameraShake> cameraShake;
   ObjectRef model;              // the character's look, whose renderers blink
   float blinkSeconds = 0.6f;    // real time

@@ -88,17 +88,12 @@ void addHud(GameObject& canvas, const Layout& l, RunCanvas& ui) {
   shadow.effectDistance = Vec2(0, -3);
   ui.score = &score;
   // A gate passed: the score swells and glows gold for a moment.
-  auto rest = engine::makeClip("Rest", 0.1f);
-  rest->scale("", {{0.0f, Vec3(1.0f)}}).tint("", {{0.0f, kWhite}});
-  auto pulse = engine::makeClip("Pulse", 0.28f);
-  pulse->scale("", {{0.0f, Vec3(1.0f)}, {0.08f, Vec3(1.3f)}, {0.28f, Vec3(1.0f)}})
-      .tint("", {{0.0f, kWhite}, {0.08f, kGold}, {0.28f, kWhite}});
-  auto& pulsing = unscaledAnimator(score.gameObject());
-  pulsing.addState("Rest", rest);
-  pulsing.addState("Pulse", pulse);
-  pulsing.addTransition(engine::AnimatorTransition::onTrigger("Rest", "Pulse", "pulse"));
-  pulsing.addTransition(engine::AnimatorTransition::atEnd("Pulse", "Rest"));
-  ui.scorePulse = &pulsing;
+  auto& pulse = score.gameObject().addComponent<game::Flourish>();
+  pulse.seconds = 0.28f;
+  pulse.scale = {{0.0f, 1.0f}, {0.08f, 1.3f}, {0.28f, 1.0f}};
+  pulse.glow = {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.28f, 0.0f}};
+  pulse.tint = kGold;
+  ui.scorePulse = &pulse;
 
   const ElementDef heartsAt = ElementDef::at("HealthBar", {130, l.topRow}, {220, 44}, {0, 1});
   ui.healthBar = &engine::ui::addElement(canvas, heartsAt).gameObject();
@@ -136,35 +131,19 @@ void addControls(GameObject& canvas, const Layout& l, RunCanvas& ui) {
   ui.pause->shortcut = engine::Key::Escape;
 }
 
-// Looks beneath the HUD: the golden sky and the red edges of a hit.
+// Looks beneath the HUD: the golden sky and the red edges of a hit, each hidden until it shows.
 void addVeils(GameObject& canvas, RunCanvas& ui) {
-  // Golden mode tints the sky: a golden veil from the top edge, in while it lasts and out after it.
-  auto& sky = veil(canvas, "SkyTint", Color{1.0f, 0.7f, 0.12f, 0.0f}, "fade");
-  auto clear = engine::makeClip("Clear", 0.1f);
-  clear->alpha("", {{0.0f, 0.0f}});
-  auto gold = engine::makeClip("Gold", 0.8f);
-  gold->alpha("", {{0.0f, 0.0f}, {0.8f, 0.8f}});
-  auto fading = engine::makeClip("Fading", 1.2f);
-  fading->alpha("", {{0.0f, 0.8f}, {1.2f, 0.0f}});
-  auto& tint = unscaledAnimator(sky.gameObject());
-  tint.addState("Clear", clear);
-  tint.addState("Gold", gold);
-  tint.addState("Fading", fading);
-  tint.addTransition(engine::AnimatorTransition::onBool("Clear", "Gold", "golden", true));
-  tint.addTransition(engine::AnimatorTransition::onBool("Fading", "Gold", "golden", true));
-  tint.addTransition(engine::AnimatorTransition::onBool("Gold", "Fading", "golden", false));
-  ui.skyTint = &tint;
+  // Golden mode tints the sky: a golden veil from the top edge, faded in while it lasts and out after it.
+  ui.skyTint = &veil(canvas, "SkyTint", Color{1.0f, 0.7f, 0.12f, 0.0f}, "fade");
+  ui.skyTint->gameObject().setActive(false);
 
-  auto& edges = veil(canvas, "HitFlash", Color{0.95f, 0.1f, 0.12f, 0.0f}, "vignette");
-  auto idle = engine::makeClip("Idle", 0.1f);
-  idle->alpha("", {{0.0f, 0.0f}});
-  auto flash = engine::makeClip("Flash", 0.45f);
-  flash->alpha("", {{0.0f, 0.9f}, {0.1f, 0.8f}, {0.45f, 0.0f}});
-  auto& flashing = unscaledAnimator(edges.gameObject());
-  flashing.addState("Idle", idle);
-  flashing.addState("Flash", flash);
-  flashing.addTransition(engine::AnimatorTransition::onTrigger("Idle", "Flash", "flash"));
-  flashing.addTransition(engine::AnimatorTransition::atEnd("Flash", "Idle"));
+  // The flourishes sit on the canvas, which is always there, so that what they show is hidden in between.
+  GameObject& edges = veil(canvas, "HitFlash", Color{0.95f, 0.1f, 0.12f, 0.0f}, "vignette").gameObject();
+  edges.setActive(false);
+  auto& flashing = canvas.addComponent<game::Flourish>();
+  flashing.target = edges;
+  flashing.seconds = 0.45f;
+  flashing.alpha = {{0.0f, 0.9f}, {0.1f, 0.8f}, {0.45f, 0.0f}};
   ui.hitFlash = &flashing;
 }
 
@@ -185,9 +164,9 @@ engine::TemplateRef popTemplate(const char* name, const char* text, Color color)
   });
 }
 
-// A pill that pops in, holds and fades: the golden-mode banners.
-engine::Animator& banner(GameObject& canvas, const char* name, float y, const char* text, Color color, const char* icon,
-                         engine::ui::Text** label) {
+// A pill that pops in, holds and fades: the golden-mode banners, shown only while they play.
+game::Flourish& banner(GameObject& canvas, const char* name, float y, const char* text, Color color, const char* icon,
+                       engine::ui::Text** label) {
   engine::Engine& engine = canvas.engine();
   GameObject& pill = engine::ui::addImage(canvas, ElementDef::at(name, {0, y}, {440, 78}, {0.5f, 1}), color,
                                           assets::librarySprite(engine, "button"))
@@ -209,18 +188,14 @@ engine::Animator& banner(GameObject& canvas, const char* name, float y, const ch
   wordsShadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.4f};
   wordsShadow.effectDistance = Vec2(0, -2);
   if (label) *label = &words;
+  pill.setActive(false);
 
-  auto hidden = engine::makeClip("Hidden", 0.1f);
-  hidden->alpha("", {{0.0f, 0.0f}});
-  auto show = engine::makeClip("Show", 2.2f);
-  show->alpha("", {{0.0f, 0.0f}, {0.12f, 1.0f}, {1.8f, 1.0f}, {2.2f, 0.0f}})
-      .scale("", {{0.0f, Vec3(0.5f)}, {0.18f, Vec3(1.12f)}, {0.3f, Vec3(1.0f)}, {1.8f, Vec3(1.0f)}, {2.2f, Vec3(0.9f)}});
-  auto& animator = unscaledAnimator(pill);
-  animator.addState("Hidden", hidden);
-  animator.addState("Show", show);
-  animator.addTransition(engine::AnimatorTransition::onTrigger("Hidden", "Show", "show"));
-  animator.addTransition(engine::AnimatorTransition::atEnd("Show", "Hidden"));
-  return animator;
+  auto& show = canvas.addComponent<game::Flourish>();
+  show.target = pill;
+  show.seconds = 2.2f;
+  show.alpha = {{0.0f, 0.0f}, {0.12f, 1.0f}, {1.8f, 1.0f}, {2.2f, 0.0f}};
+  show.scale = {{0.0f, 0.5f}, {0.18f, 1.12f}, {0.3f, 1.0f}, {1.8f, 1.0f}, {2.2f, 0.9f}};
+  return show;
 }
 
 // A line that says an ad could not be had; hidden until an ad fails.
@@ -336,11 +311,11 @@ RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
   const Layout layout(portrait);
   GameObject& canvas = engine::ui::addCanvas(engine, "Canvas");
   ui.canvas = &canvas;
-  // Drawn in this order: the looks beneath the HUD, the HUD and the pops, the controls, the banners, the
-  // time-stop veil, then the panels over everything.
+  // Drawn in this order: the looks beneath the HUD, the HUD, the controls, the banners, the time-stop veil, the
+  // panels over everything, and the pops of pickups (made during the run, so after all of these).
   addVeils(canvas, ui);
   addHud(canvas, layout, ui);
-  ui.pops = &engine::ui::addElement(canvas, ElementDef::fill("Pops")).gameObject();
+  ui.pops = &canvas;
   ui.coinPop = popTemplate("CoinPop", "+10", kGold);
   ui.moneyPop = popTemplate("MoneyPop", "+1", Color{0.45f, 1.0f, 0.6f, 1});
   addControls(canvas, layout, ui);

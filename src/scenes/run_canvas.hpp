@@ -10,6 +10,7 @@
 #include "platform/template.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
+#include "presentation/Flourish.hpp"
 
 namespace scenes {
 
@@ -44,14 +45,14 @@ struct RunCanvas {
   engine::Animator* spaceAnim = nullptr;         // the time-stop overlay
 
   // Feedback looks.
-  engine::Animator* hitFlash = nullptr;      // trigger "flash": red at the screen's edges
-  engine::Animator* scorePulse = nullptr;    // trigger "pulse": the score swells and glows
-  engine::GameObject* pops = nullptr;        // where the pickups' pops are shown
+  game::Flourish* hitFlash = nullptr;        // red at the screen's edges
+  game::Flourish* scorePulse = nullptr;      // the score swells and glows
+  engine::GameObject* pops = nullptr;        // where the pickups' pops are shown (the canvas itself)
   engine::TemplateRef coinPop, moneyPop;     // "+10", "+1"
-  engine::Animator* goldenBanner = nullptr;  // trigger "show"
-  engine::Animator* endBanner = nullptr;     // trigger "show"
+  game::Flourish* goldenBanner = nullptr;
+  game::Flourish* endBanner = nullptr;
   engine::ui::Text* endBannerText = nullptr;
-  engine::Animator* skyTint = nullptr;       // bool "golden"
+  engine::ui::Image* skyTint = nullptr;      // the golden veil over the sky
   engine::GameObject* lastLife = nullptr;    // the mark shown in place of the hearts on the last life
 };
 

@@ -17,6 +17,7 @@
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "presentation/CameraShake.hpp"
+#include "presentation/FloatingPop.hpp"
 #include "progress/saved_progress.hpp"
 #include "run/healthScript.hpp"
 #include "run/sRoadScript.hpp"
@@ -62,7 +63,9 @@ struct FeedbackRun {
     return static_cast<int>(std::count(once.begin(), once.end(), clip));
   }
   std::vector<std::string> music() { return audio().loopsPlaying(); }
+  // How opaque an element shows: 0 while it is hidden.
   float alpha(const char* query) {
+    if (!find(query).activeInHierarchy()) return 0;
     if (auto* group = find(query).getComponent<engine::ui::CanvasGroup>()) return group->alpha;
     return get<engine::ui::Graphic>(query).color.a;
   }
@@ -146,9 +149,9 @@ TEST(RunFeedback, ACoinAndAGemPopTheirWorthWhereTheyWereTaken) {
   for (int frame = 0; frame < 60; ++frame) {
     run.frames(1);
     const engine::Vec3 player = camera->worldToScreenPoint(run.find("Player").transform().position());
-    for (const engine::Transform* child : run.find("Pops").transform().children()) {
+    for (const engine::Transform* child : run.find("Canvas").transform().children()) {
       const engine::GameObject& pop = child->gameObject();
-      if (pops.count(pop.name()) || !pop.activeInHierarchy()) continue;
+      if (pops.count(pop.name()) || !pop.getComponent<game::FloatingPop>()) continue;
       const auto* text = pop.getComponent<engine::ui::Text>();
       const engine::Vec2 at = pop.getComponent<engine::ui::RectTransform>()->screenBox().centre;
       pops[pop.name()] = {text ? text->text : "", text ? text->color.a : 0, glm::length(at - engine::Vec2(player))};
@@ -165,7 +168,9 @@ TEST(RunFeedback, ACoinAndAGemPopTheirWorthWhereTheyWereTaken) {
     EXPECT_LT(seen.fromPlayer, 150.0f) << name;
   }
   run.frames(60);
-  EXPECT_TRUE(run.find("Pops").transform().children().empty());  // risen, faded and gone
+  for (const engine::Transform* child : run.find("Canvas").transform().children()) {
+    EXPECT_FALSE(child->gameObject().getComponent<game::FloatingPop>()) << "risen, faded and gone";
+  }
 }
 
 // Golden mode begins once the gates since the last one have scored 150: the track generator is handed the

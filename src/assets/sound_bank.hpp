@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds, synthesised in code (no asset files): the coin, item and money pickups, the button click
-// and the looping music. The bank is a service installed at start-up; each clip is made on first use and
+// The game's sounds, synthesised in code (no asset files): the coin, item and money pickups, the button click,
+// the run's feedback (a hit, the tick of a gate, the fanfare of golden mode and the whoosh of its end) and the
+// looping music of the menu, of the run and of golden mode. The bank is a service installed at start-up; each clip is made on first use and
 // shared from then on. Same samples on every run.
 
 #include "platform/audio.hpp"
@@ -16,17 +17,30 @@ class SoundBank final : public engine::Service {
   const engine::AudioClipRef& item();
   const engine::AudioClipRef& money();
   const engine::AudioClipRef& click();
-  // Loops seamlessly.
+  const engine::AudioClipRef& hit();
+  const engine::AudioClipRef& tick();
+  const engine::AudioClipRef& fanfare();
+  const engine::AudioClipRef& whoosh();
+  // The music loops seamlessly.
   const engine::AudioClipRef& music();
+  const engine::AudioClipRef& runMusic();
+  const engine::AudioClipRef& goldenMusic();
 
  private:
-  engine::AudioClipRef m_coin, m_item, m_money, m_click, m_music;
+  engine::AudioClipRef m_coin, m_item, m_money, m_click, m_hit, m_tick, m_fanfare, m_whoosh;
+  engine::AudioClipRef m_music, m_runMusic, m_goldenMusic;
 };
 
 engine::AudioClip synthCoin();
 engine::AudioClip synthItem();
 engine::AudioClip synthMoney();
 engine::AudioClip synthClick();
+engine::AudioClip synthHit();
+engine::AudioClip synthTick();
+engine::AudioClip synthFanfare();
+engine::AudioClip synthWhoosh();
 engine::AudioClip synthMusic();
+engine::AudioClip synthRunMusic();
+engine::AudioClip synthGoldenMusic();
 
 }  // namespace assets

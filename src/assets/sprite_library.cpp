@@ -1,5 +1,6 @@
 #include "assets/sprite_library.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sprite_painter.hpp"
@@ -36,6 +37,24 @@ engine::SpriteRef icon(const char* name, const Distance& shape) {
   return engine::makeSprite(name, painter.finish());
 }
 
+// A white image whose alpha is `alpha(u, v)`, u and v running from 0 to 1 across and down.
+template <class Alpha>
+engine::SpriteRef veil(const char* name, int width, int height, Alpha alpha) {
+  engine::Image image;
+  image.width = width;
+  image.height = height;
+  image.rgba.assign(static_cast<size_t>(width * height * 4), 255);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float a = alpha((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                            (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
+      image.rgba[static_cast<size_t>((y * width + x) * 4 + 3)] =
+          static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+    }
+  }
+  return engine::makeSprite(name, std::move(image));
+}
+
 engine::SpriteRef gradient(const char* name, Color top, Color bottom) {
   SpritePainter painter(4, 256);
   painter.fillVertical([](Vec2) { return -1.0f; }, top, bottom);
@@ -47,7 +66,8 @@ engine::SpriteRef gradient(const char* name, Color top, Color bottom) {
 const std::vector<std::string>& SpriteLibrary::names() {
   static const std::vector<std::string> list = {
       "frame", "button", "panel", "circle", "ring", "glow", "heart", "coin", "star", "gem", "play", "pause",
-      "close", "check", "arrowLeft", "arrowRight", "gear", "lock", "sky", "sunset"};
+      "close", "check", "arrowLeft", "arrowRight", "gear", "lock", "wing", "bolt", "sky", "sunset", "vignette",
+      "fade"};
   return list;
 }
 
@@ -135,6 +155,28 @@ engine::SpriteRef makeSprite(std::string_view name) {
     const Distance keyhole = unite(circle({c.x, s * 0.6f}, s * 0.06f), roundedBox({c.x, s * 0.7f}, {s * 0.025f, s * 0.08f}, 0));
     return icon("lock", subtract(unite(body, shackle), keyhole));
   }
+  if (name == "wing") {
+    // Three feathers fanning up and out from the shoulder: the fly button's mark.
+    const Vec2 shoulder{s * 0.24f, s * 0.72f};
+    return icon("wing", unite(unite(segment(shoulder, {s * 0.8f, s * 0.2f}, s * 0.085f),
+                                    segment(shoulder, {s * 0.84f, s * 0.44f}, s * 0.075f)),
+                              segment(shoulder, {s * 0.76f, s * 0.66f}, s * 0.065f)));
+  }
+  if (name == "bolt") {
+    return icon("bolt", polygon({{s * 0.6f, s * 0.06f}, {s * 0.24f, s * 0.55f}, {s * 0.47f, s * 0.55f},
+                                 {s * 0.38f, s * 0.94f}, {s * 0.78f, s * 0.41f}, {s * 0.55f, s * 0.41f},
+                                 {s * 0.68f, s * 0.06f}}));
+  }
+  if (name == "vignette") {
+    // Clear in the middle, rising to solid along a rounded frame at the edges.
+    return veil("vignette", 128, 128, [](float u, float v) {
+      const float x = std::abs(u * 2 - 1), y = std::abs(v * 2 - 1);
+      const float d = std::pow(std::pow(x, 4.0f) + std::pow(y, 4.0f), 0.25f);
+      const float t = std::clamp((d - 0.55f) / 0.45f, 0.0f, 1.0f);
+      return std::pow(t * t * (3 - 2 * t), 1.5f);
+    });
+  }
+  if (name == "fade") return veil("fade", 4, 128, [](float, float v) { return (1 - v) * (1 - v); });
   if (name == "sky") return gradient("sky", Color{0.33f, 0.6f, 0.93f, 1}, Color{0.82f, 0.92f, 1.0f, 1});
   if (name == "sunset") return gradient("sunset", Color{0.35f, 0.2f, 0.55f, 1}, Color{1.0f, 0.62f, 0.35f, 1});
   return nullptr;

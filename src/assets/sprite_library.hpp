@@ -6,8 +6,10 @@
 //   frame, button, panel       rounded rectangles, nine-sliced (frame has an outline, button a soft shade)
 //   circle, ring, glow         round shapes; glow fades out from its centre
 //   heart, coin, star, gem     coloured pickups and rewards
-//   play, pause, close, check, arrowLeft, arrowRight, gear, lock     white icons
+//   play, pause, close, check, arrowLeft, arrowRight, gear, lock, wing, bolt     white icons
 //   sky, sunset                vertical gradients for backgrounds
+//   vignette, fade             white veils: clear in the middle and solid at the edges; solid at the top and
+//                              clear at the bottom
 
 #include <map>
 #include <string>

@@ -101,8 +101,11 @@ engine::ui::Button& addIconButton(GameObject& parent, const ElementDef& def, con
   return button;
 }
 
-Dialog addDialog(GameObject& parent, const std::string& name, Vec2 cardSize, const std::string& title,
-                 const std::string& closeName) {
+namespace {
+
+// The title keeps clear of the close button when there is one, and is centred on the card otherwise.
+Dialog cardWithTitle(GameObject& parent, const std::string& name, Vec2 cardSize, const std::string& title,
+                     bool roomForClose) {
   engine::Engine& engine = parent.engine();
   Dialog dialog;
   dialog.root = &engine::ui::addImage(parent, ElementDef::fill(name), Color{0.04f, 0.06f, 0.16f, 0.62f}).gameObject();
@@ -111,9 +114,23 @@ Dialog addDialog(GameObject& parent, const std::string& name, Vec2 cardSize, con
   shadow.effectColor = Color{0, 0, 0.1f, 0.35f};
   shadow.effectDistance = Vec2(0, -10);
   dialog.card = &card.gameObject();
-  addLabel(card.gameObject(), ElementDef::at("Title", {-10, cardSize.y * 0.5f - 52}, {cardSize.x - 130, 60}), title, 36,
-           kInk, true);
-  dialog.close = &addIconButton(card.gameObject(),
+  const ElementDef titleAt = roomForClose
+                                 ? ElementDef::at("Title", {-10, cardSize.y * 0.5f - 52}, {cardSize.x - 130, 60})
+                                 : ElementDef::at("Title", {0, cardSize.y * 0.5f - 52}, {cardSize.x - 40, 60});
+  addLabel(card.gameObject(), titleAt, title, 36, kInk, true);
+  return dialog;
+}
+
+}  // namespace
+
+Dialog addCard(GameObject& parent, const std::string& name, Vec2 cardSize, const std::string& title) {
+  return cardWithTitle(parent, name, cardSize, title, false);
+}
+
+Dialog addDialog(GameObject& parent, const std::string& name, Vec2 cardSize, const std::string& title,
+                 const std::string& closeName) {
+  Dialog dialog = cardWithTitle(parent, name, cardSize, title, true);
+  dialog.close = &addIconButton(*dialog.card,
                                 ElementDef::at(closeName, {cardSize.x * 0.5f - 44, cardSize.y * 0.5f - 44}, {56, 56}),
                                 "close", Color{0.93f, 0.36f, 0.38f, 1});
   return dialog;

@@ -49,7 +49,9 @@ struct Dialog {
   engine::GameObject* card = nullptr;
   engine::ui::Button* close = nullptr;
 };
-// Named `name`, with a close button named `closeName` in the card's top-right corner.
+// Named `name`: the dimmed screen and an opaque card named "Card" with its title at the top.
+Dialog addCard(engine::GameObject& parent, const std::string& name, engine::Vec2 cardSize, const std::string& title);
+// The same, with a close button named `closeName` in the card's top-right corner.
 Dialog addDialog(engine::GameObject& parent, const std::string& name, engine::Vec2 cardSize, const std::string& title,
                  const std::string& closeName);
 

@@ -1,11 +1,16 @@
 #include "scenes/run_canvas.hpp"
 
+#include <memory>
+#include <string>
+
 #include "assets/sprite_library.hpp"
 #include "platform/animation_clip.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_builder.hpp"
+#include "presentation/FloatingPop.hpp"
+#include "scenes/menu_kit.hpp"
 
 namespace scenes {
 
@@ -14,109 +19,282 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
+using engine::Vec3;
 using engine::ui::ElementDef;
+using namespace menu;
 
-constexpr Color kDim{0.04f, 0.06f, 0.12f, 0.62f};
-constexpr Color kCard{0.1f, 0.14f, 0.26f, 0.94f};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGold{1.0f, 0.85f, 0.3f, 1};
+constexpr Color kRed{0.9f, 0.27f, 0.3f, 1};
+constexpr Color kCoinInk{0.82f, 0.52f, 0.04f, 1};  // the gold of coins, dark enough to read on a card
 
-engine::ui::ButtonLook look(Color color, float fontSize = 24) {
-  engine::ui::ButtonLook l;
-  l.color = color;
-  l.fontSize = fontSize;
-  return l;
+// Where things sit, in canvas units. The banner strip (320 x 50) takes the bottom middle of the screen, so in
+// portrait the thumb buttons stand above it; the score gets a row of its own under the hearts there, since
+// the hearts and the pause button fill the top row of a narrow screen.
+struct Layout {
+  explicit Layout(bool portrait)
+      : scoreY(portrait ? -116.0f : -44.0f),
+        fly(portrait ? 128.0f : 136.0f),
+        turbo(portrait ? 106.0f : 112.0f),
+        bottom(portrait ? 66.0f : 36.0f),
+        bannerY(portrait ? -250.0f : -150.0f),
+        readyY(portrait ? 170.0f : 112.0f) {}
+  float topRow = -44;  // centre of the top row, from the top edge
+  float scoreY;
+  float fly, turbo;  // diameters
+  float bottom;      // clear space under the thumb buttons
+  float side = 24;   // and beside them
+  float bannerY;     // the golden-mode banners, from the top edge
+  float readyY;      // the 3-2-1 above the character, which the camera shows at the screen's centre
+};
+
+engine::ui::Image& veil(GameObject& parent, const char* name, Color color, const char* sprite) {
+  auto& image = engine::ui::addImage(parent, ElementDef::fill(name), color, assets::librarySprite(parent.engine(), sprite));
+  image.raycastTarget = false;
+  return image;
 }
 
-GameObject& darkPanel(GameObject& parent, const char* name, Vec2 cardSize, const char* title,
-                      engine::SpriteRef panelSprite) {
-  GameObject& panel = engine::ui::addImage(parent, ElementDef::fill(name), kDim).gameObject();
-  GameObject& card =
-      engine::ui::addImage(panel, ElementDef::at("Card", {0, 0}, cardSize), kCard, panelSprite).gameObject();
-  auto& heading = engine::ui::addText(card, ElementDef::at("Title", {0, cardSize.y / 2 - 44}, {cardSize.x, 56}),
-                                      title, 40, kWhite);
-  heading.bold = true;
-  return panel;
+engine::Animator& unscaledAnimator(GameObject& object) {
+  auto& animator = object.addComponent<engine::Animator>();
+  animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
+  return animator;
 }
 
-// Label with an icon on its left, in the card of a panel.
-engine::ui::Text& tally(GameObject& card, const char* name, const char* iconName, float y, Color color) {
-  engine::Engine& engine = card.engine();
-  engine::ui::addImage(card, ElementDef::at(std::string(name) + "Icon", {-70, y}, {40, 40}), kWhite,
-                       assets::librarySprite(engine, iconName));
-  auto& text = engine::ui::addText(card, ElementDef::at(name, {30, y}, {160, 44}), "0", 34, color,
-                                   engine::TextAlign::MiddleLeft);
-  text.bold = true;
-  return text;
-}
-
-// A button that plays an ad: a play mark on its left.
-engine::ui::Button& adButton(GameObject& parent, const ElementDef& def, const std::string& label,
-                             const engine::ui::ButtonLook& buttonLook) {
-  engine::ui::Button& button = engine::ui::addButton(parent, def, label, buttonLook);
-  auto& mark = engine::ui::addImage(button.gameObject(), ElementDef::at("AdMark", {28, 0}, {30, 30}, {0, 0.5f}),
-                                    kWhite, assets::librarySprite(parent.engine(), "play"));
-  mark.raycastTarget = false;
+// A round, see-through thumb button in the menu's style: its icon large in the middle, a short caption under it
+// and a light rim that keeps it readable over any part of the track.
+engine::ui::Button& thumbButton(GameObject& parent, const ElementDef& def, const char* icon, const char* caption,
+                                Color color) {
+  engine::Engine& engine = parent.engine();
+  engine::ui::ButtonLook look;
+  look.color = Color{color.r, color.g, color.b, 0.78f};
+  engine::ui::Button& button = engine::ui::addButton(parent, def, "", look);
+  button.getComponent<engine::ui::Image>()->sprite = assets::librarySprite(engine, "circle");
+  const float d = def.sizeDelta.x;
+  engine::ui::addImage(button.gameObject(), ElementDef::at("Rim", {0, 0}, {d, d}), Color{1, 1, 1, 0.4f},
+                       assets::librarySprite(engine, "ring"))
+      .raycastTarget = false;
+  const float iconY = caption ? d * 0.08f : 0.0f;
+  engine::ui::addImage(button.gameObject(), ElementDef::at("Icon", {0, iconY}, Vec2(d * (caption ? 0.46f : 0.55f))),
+                       kWhite, assets::librarySprite(engine, icon))
+      .raycastTarget = false;
+  if (caption) addLabel(button.gameObject(), ElementDef::at("Caption", {0, -d * 0.28f}, {d, 24}), caption, d * 0.15f, kWhite, true);
   return button;
+}
+
+// Score and hearts across the top; the last-life mark takes the hearts' place when there are none.
+void addHud(GameObject& canvas, const Layout& l, RunCanvas& ui) {
+  engine::Engine& engine = canvas.engine();
+  auto& score = addLabel(canvas, ElementDef::at("Score", {0, l.scoreY}, {320, 64}, {0.5f, 1}), "0", 48, kWhite, true);
+  auto& shadow = score.gameObject().addComponent<engine::ui::Shadow>();
+  shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.45f};
+  shadow.effectDistance = Vec2(0, -3);
+  ui.score = &score;
+  // A gate passed: the score swells and glows gold for a moment.
+  auto& pulse = score.gameObject().addComponent<game::Flourish>();
+  pulse.seconds = 0.28f;
+  pulse.scale = {{0.0f, 1.0f}, {0.08f, 1.3f}, {0.28f, 1.0f}};
+  pulse.glow = {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.28f, 0.0f}};
+  pulse.tint = kGold;
+  ui.scorePulse = &pulse;
+
+  const ElementDef heartsAt = ElementDef::at("HealthBar", {130, l.topRow}, {220, 44}, {0, 1});
+  ui.healthBar = &engine::ui::addElement(canvas, heartsAt).gameObject();
+  ElementDef markAt = heartsAt;
+  markAt.name = "LastLife";
+  markAt.sizeDelta = {196, 44};
+  markAt.position.x = 118;
+  GameObject& mark = engine::ui::addImage(canvas, markAt, kRed, assets::librarySprite(engine, "panel")).gameObject();
+  mark.getComponent<engine::ui::Image>()->raycastTarget = false;
+  engine::ui::addImage(mark, ElementDef::at("Heart", {-70, 0}, {32, 32}), kWhite, assets::librarySprite(engine, "heart"))
+      .raycastTarget = false;
+  addLabel(mark, ElementDef::at("Label", {18, 0}, {140, 36}), "LAST LIFE", 22, kWhite, true);
+  auto beat = engine::makeClip("Beat", 0.8f, true);
+  beat->scale("", {{0.0f, Vec3(1.0f)}, {0.12f, Vec3(1.08f)}, {0.3f, Vec3(1.0f)}, {0.8f, Vec3(1.0f)}});
+  unscaledAnimator(mark).addState("Beat", beat);
+  mark.setActive(false);
+  ui.lastLife = &mark;
+}
+
+// Fly and turbo under the thumbs, pause in the top-right corner.
+void addControls(GameObject& canvas, const Layout& l, RunCanvas& ui) {
+  ui.controls = &engine::ui::addElement(canvas, ElementDef::fill("Controls")).gameObject();
+  GameObject& controls = *ui.controls;
+  ui.fly = &thumbButton(controls,
+                        ElementDef::at("FlyButton", {-(l.side + l.fly / 2), l.bottom + l.fly / 2}, Vec2(l.fly), {1, 0}),
+                        "wing", "FLY", kBlue);
+  ui.fly->shortcut = engine::Key::Space;
+  const Vec2 turboAt{l.side + l.turbo / 2, l.bottom + l.turbo / 2};
+  ui.turboRest = &engine::ui::addElement(controls, ElementDef::at("TurboRest", turboAt, {10, 10}, {0, 0})).gameObject();
+  ui.turboPressed =
+      &engine::ui::addElement(controls, ElementDef::at("TurboPressed", turboAt + Vec2(0, -8), {10, 10}, {0, 0})).gameObject();
+  ui.turbo = &thumbButton(controls, ElementDef::at("TurboButton", turboAt, Vec2(l.turbo), {0, 0}), "bolt", "TURBO", kOrange);
+  ui.turbo->shortcut = engine::Key::T;
+  ui.pause = &thumbButton(controls, ElementDef::at("PauseButton", {-50, l.topRow}, {64, 64}, {1, 1}), "pause", nullptr, kInk);
+  ui.pause->shortcut = engine::Key::Escape;
+}
+
+// Looks beneath the HUD: the golden sky and the red edges of a hit, each hidden until it shows.
+void addVeils(GameObject& canvas, RunCanvas& ui) {
+  // Golden mode tints the sky: a golden veil from the top edge, faded in while it lasts and out after it.
+  ui.skyTint = &veil(canvas, "SkyTint", Color{1.0f, 0.7f, 0.12f, 0.0f}, "fade");
+  ui.skyTint->gameObject().setActive(false);
+
+  // The flourishes sit on the canvas, which is always there, so that what they show is hidden in between.
+  GameObject& edges = veil(canvas, "HitFlash", Color{0.95f, 0.1f, 0.12f, 0.0f}, "vignette").gameObject();
+  edges.setActive(false);
+  auto& flashing = canvas.addComponent<game::Flourish>();
+  flashing.target = edges;
+  flashing.seconds = 0.45f;
+  flashing.alpha = {{0.0f, 0.9f}, {0.1f, 0.8f}, {0.45f, 0.0f}};
+  ui.hitFlash = &flashing;
+}
+
+// A label that says what a pickup was worth, made where it was taken; it rises, fades and goes.
+engine::TemplateRef popTemplate(const char* name, const char* text, Color color) {
+  return engine::makeTemplate(name, [text, color](GameObject& root) {
+    auto& rect = root.addComponent<engine::ui::RectTransform>();
+    rect.setSizeDelta({120, 48});
+    auto& label = root.addComponent<engine::ui::Text>();
+    label.text = text;
+    label.fontSize = 36;
+    label.bold = true;
+    label.color = color;
+    auto& shadow = root.addComponent<engine::ui::Shadow>();
+    shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.55f};
+    shadow.effectDistance = Vec2(0, -3);
+    root.addComponent<game::FloatingPop>();
+  });
+}
+
+// A pill that pops in, holds and fades: the golden-mode banners, shown only while they play.
+game::Flourish& banner(GameObject& canvas, const char* name, float y, const char* text, Color color, const char* icon,
+                       engine::ui::Text** label) {
+  engine::Engine& engine = canvas.engine();
+  GameObject& pill = engine::ui::addImage(canvas, ElementDef::at(name, {0, y}, {440, 78}, {0.5f, 1}), color,
+                                          assets::librarySprite(engine, "button"))
+                         .gameObject();
+  pill.getComponent<engine::ui::Image>()->raycastTarget = false;
+  auto& shadow = pill.addComponent<engine::ui::Shadow>();
+  shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.35f};
+  shadow.effectDistance = Vec2(0, -6);
+  auto& group = pill.addComponent<engine::ui::CanvasGroup>();
+  group.alpha = 0;
+  group.blocksRaycasts = false;
+  for (float side : {-1.0f, 1.0f}) {
+    engine::ui::addImage(pill, ElementDef::at(side < 0 ? "IconLeft" : "IconRight", {side * 180, 0}, {44, 44}), kWhite,
+                         assets::librarySprite(engine, icon))
+        .raycastTarget = false;
+  }
+  auto& words = addLabel(pill, ElementDef::at("Label", {0, 0}, {310, 56}), text, 36, kWhite, true);
+  auto& wordsShadow = words.gameObject().addComponent<engine::ui::Shadow>();
+  wordsShadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.4f};
+  wordsShadow.effectDistance = Vec2(0, -2);
+  if (label) *label = &words;
+  pill.setActive(false);
+
+  auto& show = canvas.addComponent<game::Flourish>();
+  show.target = pill;
+  show.seconds = 2.2f;
+  show.alpha = {{0.0f, 0.0f}, {0.12f, 1.0f}, {1.8f, 1.0f}, {2.2f, 0.0f}};
+  show.scale = {{0.0f, 0.5f}, {0.18f, 1.12f}, {0.3f, 1.0f}, {1.8f, 1.0f}, {2.2f, 0.9f}};
+  return show;
 }
 
 // A line that says an ad could not be had; hidden until an ad fails.
 GameObject& notice(GameObject& card, const char* name, float y) {
-  auto& text = engine::ui::addText(card, ElementDef::at(name, {0, y}, {340, 28}), "No ad is ready right now", 19,
-                                   Color{1.0f, 0.55f, 0.5f, 1});
+  auto& text = addLabel(card, ElementDef::at(name, {0, y}, {340, 28}), "No ad is ready right now", 19, kRed, true);
   text.gameObject().setActive(false);
   return text.gameObject();
 }
 
-}  // namespace
-
-RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
-  RunCanvas ui;
-  GameObject& canvas = engine::ui::addCanvas(engine, "Canvas");
-  ui.canvas = &canvas;
-  const engine::SpriteRef panelSprite = assets::librarySprite(engine, "panel");
-
-  // Score and health across the top.
-  auto& score = engine::ui::addText(canvas, ElementDef::at("Score", {0, -40}, {320, 64}, {0.5f, 1}), "0", 48, kWhite);
-  score.bold = true;
-  score.gameObject().addComponent<engine::ui::Shadow>();
-  ui.score = &score;
-  ui.healthBar = &engine::ui::addElement(canvas, ElementDef::at("HealthBar", {130, -40}, {220, 44}, {0, 1})).gameObject();
-
-  // The controls a player touches during the run.
-  ui.controls = &engine::ui::addElement(canvas, ElementDef::fill("Controls")).gameObject();
-  const float buttonSize = portrait ? 150.0f : 170.0f;
-  ui.fly = &engine::ui::addButton(*ui.controls,
-                                  ElementDef::at("FlyButton", {-buttonSize * 0.7f, buttonSize * 0.7f},
-                                                 {buttonSize, buttonSize}, {1, 0}),
-                                  "FLY", look({0.2f, 0.6f, 1.0f, 0.9f}, 32));
-  ui.fly->shortcut = engine::Key::Space;
-  const Vec2 turboAt{buttonSize * 0.65f, buttonSize * 0.65f};
-  ui.turboRest = &engine::ui::addElement(*ui.controls, ElementDef::at("TurboRest", turboAt, {10, 10}, {0, 0})).gameObject();
-  ui.turboPressed =
-      &engine::ui::addElement(*ui.controls, ElementDef::at("TurboPressed", turboAt + Vec2(0, -10), {10, 10}, {0, 0}))
-           .gameObject();
-  ui.turbo = &engine::ui::addButton(*ui.controls,
-                                    ElementDef::at("TurboButton", turboAt, {buttonSize * 0.85f, buttonSize * 0.85f},
-                                                   {0, 0}),
-                                    "TURBO", look({1.0f, 0.55f, 0.15f, 0.9f}, 24));
-  ui.turbo->shortcut = engine::Key::T;
-  ui.pause = &engine::ui::addButton(*ui.controls, ElementDef::at("PauseButton", {-48, -48}, {68, 68}, {1, 1}), "",
-                                    look({0.15f, 0.2f, 0.35f, 0.85f}));
-  ui.pause->shortcut = engine::Key::Escape;
-  engine::ui::addImage(ui.pause->gameObject(), ElementDef::at("Icon", {0, 0}, {36, 36}), kWhite,
-                       assets::librarySprite(engine, "pause"))
+// One of the losing panel's tallies: a pill with the currency's icon and the run's count beside it.
+engine::ui::Text& tally(GameObject& card, const char* name, float x, float y, const char* icon, Color color) {
+  engine::Engine& engine = card.engine();
+  GameObject& pill = engine::ui::addImage(card, ElementDef::at(std::string(name) + "Pill", {x, y}, {150, 50}),
+                                          Color{kInk.r, kInk.g, kInk.b, 0.07f}, assets::librarySprite(engine, "panel"))
+                         .gameObject();
+  pill.getComponent<engine::ui::Image>()->raycastTarget = false;
+  engine::ui::addImage(pill, ElementDef::at("Icon", {-48, 0}, {36, 36}), kWhite, assets::librarySprite(engine, icon))
       .raycastTarget = false;
+  return addLabel(pill, ElementDef::at(name, {20, 0}, {100, 44}), "0", 32, color, true);
+}
 
-  // The time-stop overlay: a violet veil that fades in and out in real time.
-  auto& veil = engine::ui::addImage(canvas, ElementDef::fill("TimeStopOverlay"), Color{0.45f, 0.25f, 0.95f, 0.0f});
-  veil.raycastTarget = false;
-  auto& space = veil.gameObject().addComponent<engine::Animator>();
-  space.updateMode = engine::Animator::UpdateMode::UnscaledTime;
-  auto off = std::make_shared<engine::AnimationClip>("Off", 0.3f);
+void addPauseMenu(GameObject& canvas, RunCanvas& ui) {
+  const Dialog pause = addCard(canvas, "PauseMenu", {340, 300}, "Paused");
+  ui.pauseMenu = pause.root;
+  ui.resume = &addRaisedButton(*pause.card, ElementDef::at("Resume", {0, 6}, {250, 70}), "Resume", kGreen, 30, "play");
+  ui.pauseHome = &addRaisedButton(*pause.card, ElementDef::at("Home", {0, -86}, {250, 70}), "Home", kBlue, 30);
+  ui.pauseMenu->setActive(false);
+}
+
+// What the run brought in, the offer to double it, restart and home; every row centred on the card. The card
+// stays clear of the score row above it in both orientations.
+void addLosingPanel(GameObject& canvas, RunCanvas& ui) {
+  const Dialog losing = addCard(canvas, "LosingPanel", {400, 390}, "Run over");
+  ui.losingPanel = losing.root;
+  GameObject& card = *losing.card;
+  addLabel(card, ElementDef::at("ScoreTitle", {0, 102}, {300, 26}), "SCORE", 20, kMuted, true);
+  ui.endScore = &addLabel(card, ElementDef::at("EndScore", {0, 64}, {300, 58}), "0", 52, kInk, true);
+  ui.endCoins = &tally(card, "EndCoins", -82, 8, "coin", kCoinInk);
+  ui.endMoney = &tally(card, "EndMoney", 82, 8, "gem", kGreen);
+  ui.doubleReward =
+      &addRaisedButton(card, ElementDef::at("DoubleReward", {0, -56}, {320, 62}), "Double your reward", kOrange, 24, "play");
+  // The notice sits on the offer, so that both go once the ad has paid.
+  ui.doubleRewardFailed = &notice(ui.doubleReward->gameObject(), "DoubleRewardFailed", -45);
+  ui.restart = &addRaisedButton(card, ElementDef::at("Restart", {-82, -150}, {150, 62}), "Restart", kGreen, 26);
+  ui.losingHome = &addRaisedButton(card, ElementDef::at("Home", {82, -150}, {150, 62}), "Home", kBlue, 26);
+  ui.losingPanel->setActive(false);
+}
+
+// Shown when the run is lost: a countdown, an ad to keep flying, or no thanks.
+void addContinueOffer(GameObject& canvas, RunCanvas& ui) {
+  engine::Engine& engine = canvas.engine();
+  const Dialog offer = addCard(canvas, "ContinueOffer", {400, 390}, "Keep flying?");
+  ui.continueOffer = offer.root;
+  GameObject& card = *offer.card;
+  engine::ui::addImage(card, ElementDef::at("Dial", {0, 52}, {116, 116}), kGold, assets::librarySprite(engine, "ring"))
+      .raycastTarget = false;
+  ui.continueTimer = &addLabel(card, ElementDef::at("Countdown", {0, 52}, {112, 90}), "5", 60, kOrange, true);
+  addLabel(card, ElementDef::at("Caption", {0, -24}, {360, 30}), "Watch an ad to continue this run", 21, kMuted, true);
+  ui.continueFailed = &notice(card, "ContinueFailed", -52);
+  ui.watchToContinue =
+      &addRaisedButton(card, ElementDef::at("WatchToContinue", {0, -102}, {300, 64}), "Watch ad", kGreen, 30, "play");
+  engine::ui::ButtonLook quiet;
+  quiet.color = Color{kInk.r, kInk.g, kInk.b, 0.08f};
+  quiet.labelColor = kMuted;
+  quiet.fontSize = 21;
+  ui.noThanks = &engine::ui::addButton(card, ElementDef::at("NoThanks", {0, -167}, {200, 40}), "No thanks", quiet);
+  ui.continueOffer->setActive(false);
+}
+
+// After a continue: 3, 2, 1 above the character, then game time runs again (the scene adds the event).
+void addReadyCountdown(GameObject& canvas, const Layout& l, RunCanvas& ui) {
+  GameObject& ready = engine::ui::addElement(canvas, ElementDef::fill("ReadyCountdown")).gameObject();
+  auto clip = engine::makeClip("Countdown", 3.0f);
+  const char* counts[] = {"3", "2", "1"};
+  for (int i = 0; i < 3; ++i) {
+    auto& number = addLabel(ready, ElementDef::at(counts[i], {0, l.readyY}, {220, 150}), counts[i], 130, kWhite, true);
+    auto& shadow = number.gameObject().addComponent<engine::ui::Shadow>();
+    shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.5f};
+    shadow.effectDistance = Vec2(0, -6);
+    const float from = static_cast<float>(i);
+    clip->active(counts[i], {{0.0f, i == 0}, {from, true}, {from + 1, false}});
+    clip->scale(counts[i], {{from, Vec3(1.6f)}, {from + 0.35f, Vec3(1.0f)}});
+  }
+  auto& readyAnimator = unscaledAnimator(ready);
+  readyAnimator.addState("Countdown", clip);
+  ui.readyCountdown = &ready;
+  ui.readyAnimator = &readyAnimator;
+  ready.setActive(false);
+}
+
+// The time-stop overlay: a violet veil that fades in and out in real time.
+void addTimeStopOverlay(GameObject& canvas, RunCanvas& ui) {
+  auto& veilImage = engine::ui::addImage(canvas, ElementDef::fill("TimeStopOverlay"), Color{0.45f, 0.25f, 0.95f, 0.0f});
+  veilImage.raycastTarget = false;
+  auto& space = unscaledAnimator(veilImage.gameObject());
+  auto off = engine::makeClip("Off", 0.3f);
   off->tint("", {{0.0f, Color{0.45f, 0.25f, 0.95f, 0.0f}}});
   space.addState("Off", off);
-  auto on = std::make_shared<engine::AnimationClip>("On", 1.2f, true);
+  auto on = engine::makeClip("On", 1.2f, true);
   on->tint("", {{0.0f, Color{0.45f, 0.25f, 0.95f, 0.22f}},
                 {0.6f, Color{0.45f, 0.25f, 0.95f, 0.34f}},
                 {1.2f, Color{0.45f, 0.25f, 0.95f, 0.22f}}});
@@ -124,71 +302,30 @@ RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
   space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "On", "spaceAnimOn"));
   space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Off", "spaceAnimOff"));
   ui.spaceAnim = &space;
+}
 
-  // Pause menu.
-  ui.pauseMenu = &darkPanel(canvas, "PauseMenu", {340, 300}, "Paused", panelSprite);
-  GameObject& pauseCard = ui.pauseMenu->transform().child(0)->gameObject();
-  ui.resume = &engine::ui::addButton(pauseCard, ElementDef::at("Resume", {0, 10}, {240, 64}), "Resume",
-                                     look({0.2f, 0.7f, 0.4f, 1}, 28));
-  ui.pauseHome = &engine::ui::addButton(pauseCard, ElementDef::at("Home", {0, -80}, {240, 64}), "Home",
-                                        look({0.3f, 0.38f, 0.6f, 1}, 28));
-  ui.pauseMenu->setActive(false);
+}  // namespace
 
-  // Losing panel: what the run brought in, the offer to double it, restart and home. The continue offer
-  // (below) stands in front of it first and gives way to it when declined or run out.
-  ui.losingPanel = &darkPanel(canvas, "LosingPanel", {380, 480}, "Run over", panelSprite);
-  GameObject& card = ui.losingPanel->transform().child(0)->gameObject();
-  engine::ui::addText(card, ElementDef::at("ScoreTitle", {0, 150}, {300, 30}), "SCORE", 22,
-                      Color{0.7f, 0.78f, 0.95f, 1});
-  auto& endScore = engine::ui::addText(card, ElementDef::at("EndScore", {0, 112}, {300, 56}), "0", 48, kWhite);
-  endScore.bold = true;
-  ui.endScore = &endScore;
-  ui.endCoins = &tally(card, "EndCoins", "coin", 56, kGold);
-  ui.endMoney = &tally(card, "EndMoney", "gem", 6, Color{0.45f, 1.0f, 0.6f, 1});
-  ui.doubleReward = &adButton(card, ElementDef::at("DoubleReward", {0, -62}, {300, 60}), "Double your reward",
-                              look({0.95f, 0.62f, 0.12f, 1}, 24));
-  // The notice sits on the offer, so that both go once the ad has paid.
-  ui.doubleRewardFailed = &notice(ui.doubleReward->gameObject(), "DoubleRewardFailed", -44);
-  ui.restart = &engine::ui::addButton(card, ElementDef::at("Restart", {-82, -170}, {150, 64}), "Restart",
-                                      look({0.2f, 0.7f, 0.4f, 1}, 26));
-  ui.losingHome = &engine::ui::addButton(card, ElementDef::at("Home", {82, -170}, {150, 64}), "Home",
-                                         look({0.3f, 0.38f, 0.6f, 1}, 26));
-  ui.losingPanel->setActive(false);
-
-  // The continue offer, shown when the run is lost: a countdown, an ad to keep flying, or no thanks.
-  ui.continueOffer = &darkPanel(canvas, "ContinueOffer", {380, 400}, "Keep flying?", panelSprite);
-  GameObject& offer = ui.continueOffer->transform().child(0)->gameObject();
-  engine::ui::addImage(offer, ElementDef::at("Dial", {0, 62}, {112, 112}), kGold, assets::librarySprite(engine, "ring"))
-      .raycastTarget = false;
-  auto& countdown = engine::ui::addText(offer, ElementDef::at("Countdown", {0, 62}, {112, 90}), "5", 60, kGold);
-  countdown.bold = true;
-  ui.continueTimer = &countdown;
-  engine::ui::addText(offer, ElementDef::at("Caption", {0, -14}, {340, 30}), "Watch an ad to continue this run", 20,
-                      Color{0.78f, 0.84f, 0.98f, 1});
-  ui.continueFailed = &notice(offer, "ContinueFailed", -44);
-  ui.watchToContinue = &adButton(offer, ElementDef::at("WatchToContinue", {0, -98}, {300, 64}), "Watch ad",
-                                 look({0.2f, 0.7f, 0.4f, 1}, 28));
-  ui.noThanks = &engine::ui::addButton(offer, ElementDef::at("NoThanks", {0, -160}, {200, 44}), "No thanks",
-                                       look({0.3f, 0.34f, 0.48f, 1}, 20));
-  ui.continueOffer->setActive(false);
-
-  // The ready countdown after a continue: 3, 2, 1, then game time runs again (the scene adds the event).
-  GameObject& ready = engine::ui::addElement(canvas, ElementDef::fill("ReadyCountdown")).gameObject();
-  auto clip = std::make_shared<engine::AnimationClip>("Countdown", 3.0f);
-  const char* counts[] = {"3", "2", "1"};
-  for (int i = 0; i < 3; ++i) {
-    auto& number = engine::ui::addText(ready, ElementDef::at(counts[i], {0, 20}, {240, 160}), counts[i], 140, kWhite);
-    number.bold = true;
-    number.gameObject().addComponent<engine::ui::Shadow>();
-    clip->active(counts[i], {{0.0f, i == 0}, {1.0f * static_cast<float>(i), true}, {1.0f * static_cast<float>(i + 1), false}});
-    clip->scale(counts[i], {{1.0f * static_cast<float>(i), engine::Vec3(1.6f)}, {1.0f * static_cast<float>(i) + 0.35f, engine::Vec3(1.0f)}});
-  }
-  auto& readyAnimator = ready.addComponent<engine::Animator>();
-  readyAnimator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
-  readyAnimator.addState("Countdown", clip);
-  ui.readyCountdown = &ready;
-  ui.readyAnimator = &readyAnimator;
-  ready.setActive(false);
+RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
+  RunCanvas ui;
+  const Layout layout(portrait);
+  GameObject& canvas = engine::ui::addCanvas(engine, "Canvas");
+  ui.canvas = &canvas;
+  // Drawn in this order: the looks beneath the HUD, the HUD, the controls, the banners, the time-stop veil, the
+  // panels over everything, and the pops of pickups (made during the run, so after all of these).
+  addVeils(canvas, ui);
+  addHud(canvas, layout, ui);
+  ui.pops = &canvas;
+  ui.coinPop = popTemplate("CoinPop", "+10", kGold);
+  ui.moneyPop = popTemplate("MoneyPop", "+1", Color{0.45f, 1.0f, 0.6f, 1});
+  addControls(canvas, layout, ui);
+  ui.goldenBanner = &banner(canvas, "GoldenBanner", layout.bannerY, "GOLDEN MODE", kGold, "star", nullptr);
+  ui.endBanner = &banner(canvas, "EndBanner", layout.bannerY, "Faster!", kOrange, "bolt", &ui.endBannerText);
+  addTimeStopOverlay(canvas, ui);
+  addPauseMenu(canvas, ui);
+  addLosingPanel(canvas, ui);
+  addContinueOffer(canvas, ui);
+  addReadyCountdown(canvas, layout, ui);
   return ui;
 }
 

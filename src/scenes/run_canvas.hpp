@@ -1,12 +1,16 @@
 #pragma once
-// The canvas of a run: score, health bar, the fly, turbo and pause buttons, the pause menu, the losing panel
-// with its double-reward offer, the continue offer, the ready countdown and the time-stop overlay. Components
-// are wired to it by the run scene.
+// The canvas of a run, in the menu's style: score and hearts across the top, round thumb buttons for fly and
+// turbo in the bottom corners (clear of the banner strip), the pause button, the pause menu, the losing panel
+// with its double-reward offer, the continue offer, the ready countdown and the time-stop overlay; and the
+// looks that answer the run's events: the red flash of a hit, the pulse of the score, the pops of pickups, the
+// golden-mode banners and sky tint, the last-life mark. Components are wired to it by the run scene.
 
 #include "platform/animator.hpp"
 #include "platform/game_object.hpp"
+#include "platform/template.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
+#include "presentation/Flourish.hpp"
 
 namespace scenes {
 
@@ -39,6 +43,17 @@ struct RunCanvas {
   engine::GameObject* readyCountdown = nullptr;  // shown after a continue; its animation ends the freeze
   engine::Animator* readyAnimator = nullptr;
   engine::Animator* spaceAnim = nullptr;         // the time-stop overlay
+
+  // Feedback looks.
+  game::Flourish* hitFlash = nullptr;        // red at the screen's edges
+  game::Flourish* scorePulse = nullptr;      // the score swells and glows
+  engine::GameObject* pops = nullptr;        // where the pickups' pops are shown (the canvas itself)
+  engine::TemplateRef coinPop, moneyPop;     // "+10", "+1"
+  game::Flourish* goldenBanner = nullptr;
+  game::Flourish* endBanner = nullptr;
+  engine::ui::Text* endBannerText = nullptr;
+  engine::ui::Image* skyTint = nullptr;      // the golden veil over the sky
+  engine::GameObject* lastLife = nullptr;    // the mark shown in place of the hearts on the last life
 };
 
 RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait);

@@ -18,6 +18,8 @@
 #include "platform/particle_system.hpp"
 #include "platform/render.hpp"
 #include "platform/rigidbody.hpp"
+#include "presentation/CameraShake.hpp"
+#include "presentation/camShake.hpp"
 #include "presentation/folowTheCube.hpp"
 #include "presentation/transSmooth.hpp"
 #include "run/CorridorBounds.hpp"
@@ -33,6 +35,7 @@
 #include "run/shake.hpp"
 #include "run/uReadyScript.hpp"
 #include "scenes/run_canvas.hpp"
+#include "scenes/run_feedback.hpp"
 #include "scenes/run_layers.hpp"
 #include "scenes/run_looks.hpp"
 #include "scenes/run_templates.hpp"
@@ -213,6 +216,10 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   // Camera rig: trails the player every physics step and looks at it.
   GameObject& cameraRig = engine.createObject("CameraRig");
   cameraRig.setTag("MainCamera");
+  // A hit shakes it (camShake marks the rig that shakes); the shake comes before the follower, so that it takes
+  // its offset back before every follow step.
+  cameraRig.addComponent<game::camShake>();
+  auto& cameraShake = cameraRig.addComponent<game::CameraShake>();
   cameraRig.transform().setPosition({0, 5.5f, -13});
   auto& camera = cameraRig.addComponent<engine::Camera>();
   camera.fieldOfView = 90;
@@ -396,6 +403,8 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   doubling.destroyMeWhenGetCoins = ui.doubleReward->gameObject();
   doubling.activeOnFaild = *ui.doubleRewardFailed;
   ui.doubleReward->onClick.add(engine::bindAction(doubling, &game::ShowAdToDoubleYourReward::ShowAd));
+
+  addRunFeedback(engine, ui, {&player, &health, &road, &cameraRig, &cameraShake, follow.offset});
 }
 
 }  // namespace scenes

@@ -72,7 +72,9 @@ TEST_F(AudioSources, AMusicSourcePlaysExactlyWhileItIsEnabled) {
 }
 
 TEST(SoundBank, ClipsAreAudibleWithinRangeTheSameEveryTimeAndTheMusicLoopsWithoutASeam) {
-  for (auto make : {assets::synthCoin, assets::synthItem, assets::synthMoney, assets::synthClick, assets::synthMusic}) {
+  for (auto make : {assets::synthCoin, assets::synthItem, assets::synthMoney, assets::synthClick, assets::synthHit,
+                    assets::synthTick, assets::synthFanfare, assets::synthWhoosh, assets::synthMusic,
+                    assets::synthRunMusic, assets::synthGoldenMusic}) {
     const engine::AudioClip clip = make();
     SCOPED_TRACE(clip.name);
     ASSERT_FALSE(clip.samples.empty());
@@ -84,6 +86,8 @@ TEST(SoundBank, ClipsAreAudibleWithinRangeTheSameEveryTimeAndTheMusicLoopsWithou
     EXPECT_NEAR(clip.samples.back(), 0.0f, 1e-3f);  // every note has ended: no click at the end or the seam
   }
   EXPECT_NEAR(assets::synthMusic().seconds(), 8.0, 1e-6);
+  EXPECT_NEAR(assets::synthRunMusic().seconds(), 7.5, 1e-4);
+  EXPECT_NEAR(assets::synthGoldenMusic().seconds(), 6.4, 1e-4);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations
   ASSERT_TRUE(adsOverlay);
   // Drawn again from the same state: only what the test hides or shows changes.
   auto picture = [&w]() {
-    w.window->present(*w.engine);
+    w.show();
+    w.renderer().render(*w.engine);  // into the buffer that is shown next, which lastFrame() reads back
     std::optional<engine::Image> frame = w.renderer().lastFrame();
     EXPECT_TRUE(frame);
     return frame ? *frame : engine::Image{};

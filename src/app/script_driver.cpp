@@ -117,7 +117,7 @@ void ScriptDriver::addBuiltins() {
   addHandler("frames", [](const ScriptCommand& c, ScriptDriver&) { return R::done(static_cast<int>(c.integer)); });
   addHandler("seconds", [](const ScriptCommand& c, ScriptDriver&) { return R::wait(c.numbers[0]); });
   addHandler("seed", [](const ScriptCommand& c, ScriptDriver& d) {
-    d.engine().random().reseed(static_cast<uint64_t>(c.integer));
+    d.engine().random().reseed(c.seed);
     return R::done();
   });
   addHandler("timescale", [](const ScriptCommand& c, ScriptDriver& d) {

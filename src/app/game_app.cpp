@@ -106,7 +106,7 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   std::string logError;
   const std::string logPath = (std::filesystem::path(dataDir) / "log.txt").string();
   if (keepFiles && !engine.log().openFile(logPath, &logError)) {
-    err << "featherline: cannot write the log \"" << logPath << "\" (" << logError << "); logging to memory only\n";
+    err << "featherline: the log is kept in memory only (" << logError << ")\n";
   }
   engine.debugLog("Featherline starts; random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");

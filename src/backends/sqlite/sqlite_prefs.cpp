@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,7 +93,7 @@ bool SqlitePrefsBackend::setAsideOddFiles() {
 void SqlitePrefsBackend::readFile() {
   using Verdict = sqlite::StoreReading::Verdict;
   if (entryKind(m_path) == EntryKind::Missing) return;
-  sqlite::StoreReading reading = sqlite::readStore(m_path, m_settings.busyTimeoutMs);
+  sqlite::StoreReading reading = sqlite::readStore(m_path, m_settings.readTimeoutMs);
   if (reading.verdict == Verdict::Unfinished) {
     // Only a writing connection rolls back what a crash left in a rollback journal; then check again.
     sqlite3* db = nullptr;
@@ -101,7 +102,7 @@ void SqlitePrefsBackend::readFile() {
       exec(db, "SELECT count(*) FROM sqlite_schema", ignored);
     }
     sqlite3_close_v2(db);
-    reading = sqlite::readStore(m_path, m_settings.busyTimeoutMs);
+    reading = sqlite::readStore(m_path, m_settings.readTimeoutMs);
   }
   const std::string what = "Saved progress " + inQuotes(m_path);
   switch (reading.verdict) {
@@ -143,6 +144,8 @@ bool SqlitePrefsBackend::openForWriting(std::string& error) {
   // files the mode of the main file. Companions left by an older version get the same mode.
   const int fd = openPrivateFile(m_path, O_RDWR | O_CREAT, error);
   if (fd < 0) return false;
+  struct stat info {};
+  const bool fresh = fstat(fd, &info) == 0 && info.st_size == 0;
   ::close(fd);
   for (const char* suffix : {"-wal", "-shm"}) {
     const std::string name = m_path + suffix;
@@ -178,6 +181,10 @@ bool SqlitePrefsBackend::openForWriting(std::string& error) {
     error = lastError(m_db);
     return false;
   }
+  // A new store has its pages in the WAL only. Copied into the main file now, they never need room there later,
+  // when a full disk would stop the checkpoint that frees the WAL's space.
+  std::string ignored;
+  if (fresh) exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", ignored);
   return true;
 }
 

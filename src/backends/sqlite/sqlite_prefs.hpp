@@ -28,7 +28,8 @@ class Log;
 class SqlitePrefsBackend final : public PrefsBackend {
  public:
   struct Settings {
-    int busyTimeoutMs = 100;  // a commit waits this long for another process that holds the file
+    int readTimeoutMs = 1000;  // the reading at opening waits this long for another process that holds the file
+    int busyTimeoutMs = 100;   // and so does each commit, which runs between two frames
   };
   enum class Mode { Saving, Retrying, ReadOnly };
 
@@ -42,7 +43,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
 
   std::vector<PrefEntry> load() override;
   bool commit(const std::vector<PrefEntry>& writes, std::string& error) override;
-  bool saving() const override { return m_mode == Mode::Saving; }
+  bool saving() const override { return m_mode != Mode::Retrying; }
 
  private:
   bool setAsideOddFiles();

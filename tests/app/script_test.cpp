@@ -365,6 +365,21 @@ TEST_F(DriverTest, DumpsPrintOneJsonLineEach) {
   EXPECT_EQ(tree[5]["active"], false);
 }
 
+TEST_F(DriverTest, DumpPrefsListsEveryKeyInByteOrder) {
+  std::vector<std::string> keys = {"Z", "a", "\"quoted\"", "caf\xc3\xa9", "Coins Cost", "Coins Cost "};
+  for (int i = 0; i < 3000; ++i) keys.push_back("key " + std::to_string(i));
+  for (size_t i = 0; i < keys.size(); ++i) engine.prefs().setInt(keys[i], static_cast<int32_t>(i));
+  engine.prefs().setString("Lose", "T");
+  ASSERT_EQ(run("dump prefs\n"), 0) << err.str();
+  const auto dumped = nlohmann::ordered_json::parse(out.str());
+  ASSERT_EQ(dumped.size(), keys.size() + 1);
+  std::vector<std::string> order;
+  for (const auto& [key, value] : dumped.items()) order.push_back(key);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(dumped[keys[i]], i) << keys[i];
+  EXPECT_EQ(dumped["Lose"], "T");
+}
+
 TEST_F(DriverTest, ExpectLogMatchesLinesInOrder) {
   engine.debugLog("A");
   engine.debugLog("B");

@@ -41,8 +41,24 @@ int queryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows, st
 }
 
 bool meansDamage(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  // What can pass: the disk, the file system, another process, memory. Anything else reading a file reports
+  // is in the file itself, "unsupported file format" and "no such collation sequence" in its schema included.
+  switch (code & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+    case SQLITE_NOLFS:
+      return false;
+    default:
+      return code != SQLITE_OK;
+  }
 }
 
 std::string oneLine(const std::vector<std::string>& parts, size_t most) {

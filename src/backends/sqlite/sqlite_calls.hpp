@@ -18,8 +18,8 @@ bool exec(sqlite3* db, const char* sql, std::string& error, int* code = nullptr)
 // code with `error` set.
 int queryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error);
 
-// Result codes that say the file itself is damaged, as opposed to a failure that may pass (I/O error, full
-// disk, busy, read-only, out of memory).
+// Whether a failure while reading a file says that the file itself is damaged, as opposed to a failure that
+// may pass (I/O error, full disk, busy, read-only, out of memory).
 bool meansDamage(int code);
 
 // SQLite's messages may run over several lines (the integrity check's do): one line, at most `most` parts.

@@ -125,6 +125,9 @@ TEST(SqlitePrefs, ADamagedFileIsMovedAsideByteForByteAndTheGameStartsFromDefault
       // The integrity check answers this one with a heading and a line for each bad cell.
       {"bad cell offsets", damagedDatabase(4096 * 4 + 8, std::string(4, '\0')),
        "(integrity check: On tree page 5 cell 1: Offset 0 out of range"},
+      // SQLite would read it and refuse every write: the game would never save again.
+      {"a header for a newer writer", damagedDatabase(18, std::string(1, '\x03')),
+       "(its header asks for a newer version of SQLite to write it)"},
       {"a view", database("CREATE VIEW prefs AS SELECT 'key1' AS key, 'v' AS value"), "(\"prefs\" is not a table)"},
       {"not strict", database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY); INSERT INTO prefs VALUES "
                               "('key1', '007')"),

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -56,6 +57,12 @@ std::string fileFor(const uint8_t* data, size_t size) {
   return file;
 }
 
+// Says which property failed, for the one who replays the input, and ends the run as a finding.
+[[noreturn]] void broken(const std::string& what) {
+  std::fprintf(stderr, "fuzz_store: %s\n", what.c_str());
+  std::abort();
+}
+
 bool holds(const std::vector<engine::PrefEntry>& entries, const std::string& key, int32_t value) {
   for (const auto& entry : entries) {
     if (entry.key == key) return std::get_if<int32_t>(&entry.value) && *std::get_if<int32_t>(&entry.value) == value;
@@ -92,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     engine::SqlitePrefsBackend backend(storePath(), nullptr, noWaiting());
     const std::vector<engine::PrefEntry> entries = backend.load();
-    if (backend.mode() != engine::SqlitePrefsBackend::Mode::Saving) std::abort();
+    if (backend.mode() != engine::SqlitePrefsBackend::Mode::Saving) broken("a damaged file passed for a temporary failure");
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(g_folder)) {
       const std::string name = entry.path().filename().string();
@@ -101,18 +108,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         continue;
       }
       ++aside;
-      if (bytesOf(entry.path().string()) != file) std::abort();  // moved exactly as it was
+      if (bytesOf(entry.path().string()) != file) broken("the file moved aside differs from the player's");
     }
-    if (aside > 1 || (aside == 1 && !entries.empty())) std::abort();
+    if (aside > 1 || (aside == 1 && !entries.empty())) broken("values were read from a file moved aside");
     for (const auto& entry : entries) {
-      if (entry.key.find('\0') != std::string::npos) std::abort();
+      if (entry.key.find('\0') != std::string::npos) broken("a key with a NUL byte was read");
     }
     std::string error;
-    if (!backend.commit({{"fuzz", 7}}, error)) std::abort();
+    if (!backend.commit({{"fuzz", 7}}, error)) broken("saving failed after the opening: " + error);
   }
   {
     engine::SqlitePrefsBackend again(storePath(), nullptr, noWaiting());
-    if (again.mode() != engine::SqlitePrefsBackend::Mode::Saving || !holds(again.load(), "fuzz", 7)) std::abort();
+    if (again.mode() != engine::SqlitePrefsBackend::Mode::Saving || !holds(again.load(), "fuzz", 7)) {
+      broken("what was saved does not read back at the next opening");
+    }
   }
   clearFolder();
   return 0;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <limits>
 
 #include "backends/sqlite/sqlite_calls.hpp"
@@ -156,9 +158,22 @@ std::string fileUri(const std::string& path) {
   return uri + "?mode=ro&immutable=1";
 }
 
+// SQLite opens a file whose header asks for a newer writer than it is (byte 18 above 2) and then refuses every
+// write: such a file would be read and never saved again.
+const char* headerProblem(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  char header[100];
+  if (!file.read(header, sizeof header)) return nullptr;  // shorter: SQLite judges it
+  if (std::memcmp(header, "SQLite format 3", 16) != 0) return nullptr;
+  const auto writeVersion = static_cast<unsigned char>(header[18]);
+  if (writeVersion != 1 && writeVersion != 2) return "its header asks for a newer version of SQLite to write it";
+  return nullptr;
+}
+
 }  // namespace
 
 StoreReading readStore(const std::string& path, int busyTimeoutMs) {
+  if (const char* problem = headerProblem(path)) return verdict(Verdict::Damaged, problem);
   StoreReading reading = readWith(path, 0, busyTimeoutMs);
   if (reading.verdict != Verdict::Unreadable) return reading;
   // A reading connection needs the -shm file, which a full disk may not give. When the WAL holds nothing and

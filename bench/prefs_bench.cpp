@@ -34,8 +34,8 @@ void BM_prefs_read_memory(benchmark::State& state) {
     benchmark::DoNotOptimize(prefs.getString(progress::kLose));
   }
   state.SetItemsProcessed(state.iterations() * 2);
-  state.counters["per_read"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+  state.counters["per_read"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_prefs_read_memory);
 

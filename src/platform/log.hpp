@@ -21,7 +21,7 @@ std::string formatNumber(int64_t value);
 
 class Log {
  public:
-  static constexpr size_t kDefaultMemoryLines = 200000;  // the oldest lines leave memory past this
+  static constexpr size_t kDefaultMemoryLines = 200000;    // the oldest lines leave memory past this
   static constexpr uint64_t kFileLimit = 4 * 1024 * 1024;  // bytes of log.txt before it rolls over
 
   Log() = default;

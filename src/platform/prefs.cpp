@@ -66,11 +66,11 @@ void Prefs::commitAtExit() {
   }
 }
 
-bool Prefs::tryCommit() {
+void Prefs::tryCommit() {
   if (!m_backend) {
     for (const std::string* key : m_dirty) m_values.find(*key)->second.dirty = false;
     m_dirty.clear();
-    return true;
+    return;
   }
   std::vector<PrefEntry> batch;
   batch.reserve(m_dirty.size());
@@ -83,7 +83,7 @@ bool Prefs::tryCommit() {
     m_failing = true;
     ++m_failures;
     m_wait = std::min(1 << std::min(m_failures, 6), kMaxRetrySpacing) - 1;
-    return false;
+    return;
   }
   if (m_failing && m_log) m_log->alert("Saving progress works again; nothing was lost");
   m_failing = false;
@@ -91,7 +91,6 @@ bool Prefs::tryCommit() {
   m_wait = 0;
   for (const std::string* key : m_dirty) m_values.find(*key)->second.dirty = false;
   m_dirty.clear();
-  return true;
 }
 
 void Prefs::forEach(const std::function<void(const std::string&, const PrefValue&)>& visit) const {

@@ -73,7 +73,7 @@ class Prefs {
   };
   Slot& slot(std::string_view key);
 
-  bool tryCommit();
+  void tryCommit();
 
   Log* m_log;
   std::map<std::string, Slot, std::less<>> m_values;

@@ -44,14 +44,15 @@ bool preparePrivateFolder(const std::string& folder, std::string& error) {
     return false;
   }
   if (info.st_uid != geteuid()) {
-    error = fmt::format("the data folder {} belongs to another user (uid {}); use a folder of your own", inQuotes(folder),
-                        info.st_uid);
+    error = fmt::format("the data folder {} belongs to another user (uid {}); use a folder of your own",
+                        inQuotes(folder), info.st_uid);
     return false;
   }
   if (info.st_mode & (S_IWGRP | S_IWOTH)) {
-    error = fmt::format("the data folder {} can be written by other users (mode {:o}); make it private with "
-                        "chmod 700 {}",
-                        inQuotes(folder), info.st_mode & 0777, inQuotes(folder));
+    error = fmt::format(
+        "the data folder {} can be written by other users (mode {:o}); make it private with "
+        "chmod 700 {}",
+        inQuotes(folder), info.st_mode & 0777, inQuotes(folder));
     return false;
   }
   return true;

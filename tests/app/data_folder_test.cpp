@@ -22,7 +22,8 @@ struct GameRun {
 };
 
 GameRun playTwoFrames(const std::string& dataDir) {
-  const char* argv[] = {"featherline", "--headless", "--scene", "empty", "--frames", "2", "--data-dir", dataDir.c_str()};
+  const char* argv[] = {"featherline", "--headless", "--scene",    "empty",
+                        "--frames",    "2",          "--data-dir", dataDir.c_str()};
   std::ostringstream out, err;
   GameRun run;
   run.status = app::runGame(8, argv, out, err);
@@ -45,9 +46,9 @@ TEST(DataFolder, TheLinesAboutTheSaveAndTheLogReachStandardError) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(run.err, "featherline: the log is kept in memory only (\"" + dir.file("log.txt") +
                          "\" is a symbolic link, which the game does not follow)\n"
-                         "featherline: Saved progress \"" + dir.file("prefs.sqlite3") +
-                         "\" is damaged (file is not a database); it was moved to \"" + dir.file(aside[0]) +
-                         "\" and the game starts from defaults\n");
+                         "featherline: Saved progress \"" +
+                         dir.file("prefs.sqlite3") + "\" is damaged (file is not a database); it was moved to \"" +
+                         dir.file(aside[0]) + "\" and the game starts from defaults\n");
   EXPECT_EQ(fileBytes(target), "keep me\n");
 }
 

@@ -247,7 +247,8 @@ TEST(ScriptRuns, AScriptThatIsNotARegularFileOrLargerThanOneMegabyteIsRefused) {
       {"/dev/zero", "/dev/zero: not a regular file; give the path of a script file"},
       {fifo, fifo + ": not a regular file; give the path of a script file"},
       {large, large + ": the script is 1048577 bytes; a script may hold at most 1048576 bytes (1 MB)"},
-      {dir.file("missing.script"), dir.file("missing.script") + ": cannot read the script file (No such file or directory)"},
+      {dir.file("missing.script"),
+       dir.file("missing.script") + ": cannot read the script file (No such file or directory)"},
   };
   for (const Case& c : cases) {
     GameRun run = runScriptFile(dir, c.path);

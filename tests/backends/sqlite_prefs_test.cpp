@@ -51,7 +51,7 @@ TEST(SqlitePrefs, DefaultsKindsAndValuesSurviveClosingAndReopening) {
   EXPECT_EQ(prefs->getString("flip"), "now a string");
   EXPECT_EQ(prefs->getInt("min"), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(prefs->getString("with nul"), std::string("a\0b", 3));  // a value is kept whole
-  EXPECT_EQ(prefs->getInt("coins cost"), 0);  // keys compare exactly, case included
+  EXPECT_EQ(prefs->getInt("coins cost"), 0);                        // keys compare exactly, case included
 }
 
 TEST(SqlitePrefs, ARowWhoseKeyHoldsANulByteIsIgnoredAndLeftInTheFile) {
@@ -129,11 +129,11 @@ TEST(SqlitePrefs, ADamagedFileIsMovedAsideByteForByteAndTheGameStartsFromDefault
       {"a header for a newer writer", damagedDatabase(18, std::string(1, '\x03')),
        "(its header asks for a newer version of SQLite to write it)"},
       {"a view", database("CREATE VIEW prefs AS SELECT 'key1' AS key, 'v' AS value"), "(\"prefs\" is not a table)"},
-      {"not strict", database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY); INSERT INTO prefs VALUES "
-                              "('key1', '007')"),
+      {"not strict",
+       database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY); INSERT INTO prefs VALUES "
+                "('key1', '007')"),
        "(the \"prefs\" table is not STRICT)"},
-      {"other columns",
-       database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY, since INT NOT NULL) STRICT"),
+      {"other columns", database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY, since INT NOT NULL) STRICT"),
        "(the \"prefs\" table does not have the columns key TEXT PRIMARY KEY and value ANY)"},
       {"a trigger",
        database("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID; CREATE TRIGGER "
@@ -210,9 +210,9 @@ TEST(SqlitePrefs, AFailedCommitKeepsTheWritesAndSpacesItsRetries) {
   EXPECT_EQ(flaky.triedAt, (std::vector<int>{1, 3, 7, 15, 31, 63, 127, 191, 255, 319}));
   ASSERT_EQ(flaky.stored.size(), 2u);
   EXPECT_EQ(std::get<int32_t>(flaky.stored[0].value), 2);
-  EXPECT_EQ(alerts, (std::vector<std::string>{
-                        "Saving progress failed (disk full); the game keeps the changes and tries again",
-                        "Saving progress works again; nothing was lost"}));
+  EXPECT_EQ(alerts,
+            (std::vector<std::string>{"Saving progress failed (disk full); the game keeps the changes and tries again",
+                                      "Saving progress works again; nothing was lost"}));
 
   // A try on suspension ignores the spacing; at exit what cannot be saved is said to be lost.
   flaky.failuresLeft = 100;

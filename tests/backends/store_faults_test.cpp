@@ -57,7 +57,8 @@ std::string inChild(const std::function<std::string()>& work) {
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problem += " (the child ended with status " + std::to_string(status) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    problem += " (the child ended with status " + std::to_string(status) + ")";
   return problem;
 }
 
@@ -150,13 +151,14 @@ TEST(StoreFaults, AFileHeldByAnotherProcessAtLaunchIsLeftAsItIsAndNeverWritten) 
   const std::string before = fileBytes(path);
   sqlite3* holder = nullptr;
   sqlite3_open(path.c_str(), &holder);
-  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
   AlertLog out;
   {
     Prefs prefs(&out.log);
-    prefs.attach(std::make_unique<engine::SqlitePrefsBackend>(path, &out.log, engine::SqlitePrefsBackend::Settings{0, 0}));
+    prefs.attach(
+        std::make_unique<engine::SqlitePrefsBackend>(path, &out.log, engine::SqlitePrefsBackend::Settings{0, 0}));
     // Nothing could be read: the game plays from defaults and never writes what it did not read.
     EXPECT_EQ(prefs.getInt("Coins Cost"), 0);
     ASSERT_EQ(out.alerts.size(), 1u);
@@ -276,7 +278,8 @@ TEST(StoreFaults, ADataFolderThatOthersCanChangeIsRefused) {
   };
   const Case cases[] = {
       {"writable by all", 0777, false, "can be written by other users (mode 777); make it private with chmod 700"},
-      {"writable by its group", 0770, false, "can be written by other users (mode 770); make it private with chmod 700"},
+      {"writable by its group", 0770, false,
+       "can be written by other users (mode 770); make it private with chmod 700"},
       {"another user's", 0700, true, "belongs to another user"},
   };
   for (const Case& c : cases) {

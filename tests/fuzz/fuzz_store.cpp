@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     engine::SqlitePrefsBackend backend(storePath(), nullptr, noWaiting());
     const std::vector<engine::PrefEntry> entries = backend.load();
-    if (backend.mode() != engine::SqlitePrefsBackend::Mode::Saving) broken("a damaged file passed for a temporary failure");
+    if (backend.mode() != engine::SqlitePrefsBackend::Mode::Saving)
+      broken("a damaged file passed for a temporary failure");
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(g_folder)) {
       const std::string name = entry.path().filename().string();

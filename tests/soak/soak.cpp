@@ -59,8 +59,11 @@ double megabytes(uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 *
 class RandomPlayer {
  public:
   RandomPlayer(engine::Engine& engine, uint64_t seed)
-      : m_engine(engine), m_random(seed), m_input(engine.service<engine::Input>()),
-        m_ui(engine.service<engine::ui::UiSystem>()), m_ads(engine.service<engine::AdService>()) {}
+      : m_engine(engine),
+        m_random(seed),
+        m_input(engine.service<engine::Input>()),
+        m_ui(engine.service<engine::ui::UiSystem>()),
+        m_ads(engine.service<engine::AdService>()) {}
 
   // What the player does before one frame.
   void act() {
@@ -94,8 +97,8 @@ class RandomPlayer {
     load.delay = uniform(0.05, 2.0);
     engine::AdService::ViewPlan view;
     using Action = engine::AdService::ViewPlan::Action;
-    view.action = std::vector<Action>{Action::Watch, Action::Watch, Action::Close, Action::Fail}
-        [std::uniform_int_distribution<int>(0, 3)(m_random)];
+    view.action = std::vector<Action>{Action::Watch, Action::Watch, Action::Close,
+                                      Action::Fail}[std::uniform_int_distribution<int>(0, 3)(m_random)];
     view.message = "Soak: show failed";
     view.seconds = uniform(0.5, 3.0);
     scripted->setLoadRule(engine::ScriptedAds::kAnyUnit, load);
@@ -163,8 +166,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: featherline_soak [--minutes M] [--sample-seconds S] [--seed N]\n";
     return 2;
   }
-  std::printf("soak: seed %llu (the same seed plays the same game: --seed, or FEATHERLINE_SOAK_SEED for ./scripts/soak)\n",
-              static_cast<unsigned long long>(settings.seed));
+  std::printf(
+      "soak: seed %llu (the same seed plays the same game: --seed, or FEATHERLINE_SOAK_SEED for ./scripts/soak)\n",
+      static_cast<unsigned long long>(settings.seed));
   std::fflush(stdout);
   testing_support::TempDir data;
   engine::Engine engine(settings.seed);
@@ -179,7 +183,8 @@ int main(int argc, char** argv) {
 
   constexpr double kFrame = 1.0 / 60;
   const auto start = Clock::now();
-  const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.minutes * 60));
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.minutes * 60));
   auto nextSample = start;
   double gameSeconds = 0, nextScene = 0, nextAdChange = 0;
   size_t firstVisits = 0;
@@ -233,12 +238,12 @@ int main(int argc, char** argv) {
         worstLogGrowth = std::max(worstLogGrowth, logMB - baseLog);
         if (growth > allowed) {
           memoryOk = false;
-          std::cerr << "soak: resident memory grew " << growth << " MB since the first visits, more than the " << allowed
-                    << " MB the log's lines (" << logMB - baseLog << " MB) and the allowance explain\n";
+          std::cerr << "soak: resident memory grew " << growth << " MB since the first visits, more than the "
+                    << allowed << " MB the log's lines (" << logMB - baseLog << " MB) and the allowance explain\n";
         }
       }
-      std::cerr << "soak: " << gameSeconds / 60 << " game minutes, resident " << lastResident << " MB, log "
-                << logMB << " MB in " << engine.log().lines().size() << " lines\n";
+      std::cerr << "soak: " << gameSeconds / 60 << " game minutes, resident " << lastResident << " MB, log " << logMB
+                << " MB in " << engine.log().lines().size() << " lines\n";
     }
   }
   engine.shutdown();
@@ -246,11 +251,13 @@ int main(int argc, char** argv) {
   const double wallMinutes = std::chrono::duration<double>(Clock::now() - start).count() / 60;
   std::printf("soak: %.1f wall minutes, %.1f game minutes (%zu frames), %d scene loads, %d ads shown\n", wallMinutes,
               gameSeconds / 60, static_cast<size_t>(gameSeconds / kFrame + 0.5), counter.loads, adsShown);
-  for (const auto& [name, count] : frames) std::printf("soak:   %-12s %.1f game minutes\n", name.c_str(), count * kFrame / 60);
+  for (const auto& [name, count] : frames)
+    std::printf("soak:   %-12s %.1f game minutes\n", name.c_str(), count * kFrame / 60);
   if (baseResident >= 0) {
-    std::printf("soak: resident memory %.0f MB after the first visits, %.0f MB at the end; the most it grew: %.1f MB "
-                "(log lines: %.1f MB more; allowed: 4 x that + %.0f MB)\n",
-                baseResident, lastResident, worstGrowth, worstLogGrowth, kAllowanceMB);
+    std::printf(
+        "soak: resident memory %.0f MB after the first visits, %.0f MB at the end; the most it grew: %.1f MB "
+        "(log lines: %.1f MB more; allowed: 4 x that + %.0f MB)\n",
+        baseResident, lastResident, worstGrowth, worstLogGrowth, kAllowanceMB);
   } else {
     std::printf("soak: too short for a memory sample after the first visit of every scene (%d samples)\n", samples);
   }

@@ -34,8 +34,9 @@ class SmallDisk {
 }  // namespace testing_support
 
 // Skips the test, with the reason, where no small disk can be mounted (not root).
-#define SKIP_WITHOUT_SMALL_DISK(disk, kilobytes)                                                               \
-  std::string why_##disk;                                                                                       \
-  auto disk = ::testing_support::SmallDisk::mount(kilobytes, why_##disk);                                       \
-  if (!disk) GTEST_SKIP() << "needs a small tmpfs, which only root can mount (" << why_##disk                    \
-                          << "); ./scripts/test runs it as root"
+#define SKIP_WITHOUT_SMALL_DISK(disk, kilobytes)                                   \
+  std::string why_##disk;                                                          \
+  auto disk = ::testing_support::SmallDisk::mount(kilobytes, why_##disk);          \
+  if (!disk)                                                                       \
+  GTEST_SKIP() << "needs a small tmpfs, which only root can mount (" << why_##disk \
+               << "); ./scripts/test runs it as root"

@@ -70,7 +70,8 @@ bool SqlitePrefsBackend::setAsideOddFiles() {
       return false;
     }
     alert("Saved progress " + inQuotes(m_path) + " is " + entryKindText(kind) +
-          ", which the game does not follow; it was moved to " + inQuotes(aside) + " and the game starts from defaults");
+          ", which the game does not follow; it was moved to " + inQuotes(aside) +
+          " and the game starts from defaults");
     return true;
   }
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -170,8 +171,7 @@ bool SqlitePrefsBackend::openForWriting(std::string& error) {
     return false;
   }
   if (!exec(m_db, "PRAGMA synchronous=NORMAL", error)) return false;
-  if (!exec(m_db,
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID",
+  if (!exec(m_db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID",
             error)) {
     return false;
   }
@@ -212,7 +212,8 @@ std::string SqlitePrefsBackend::moveAside(const std::string& name, std::string& 
   // The journal files belong to the old file: left in place they would be read into the new one.
   if (name == m_path) {
     for (const char* suffix : kCompanions) {
-      if (entryKind(name + suffix) != EntryKind::Missing) std::rename((name + suffix).c_str(), (target + suffix).c_str());
+      if (entryKind(name + suffix) != EntryKind::Missing)
+        std::rename((name + suffix).c_str(), (target + suffix).c_str());
     }
   }
   return target;

@@ -41,14 +41,15 @@ const char* layoutProblem(sqlite3* db, bool& present, std::string& error, int& c
   if (code != SQLITE_OK || !present) return nullptr;  // a database without the table yet: the game adds it
   if (kinds.size() != 1 || kinds[0] != "table") return "\"prefs\" is not a table";
   std::vector<std::string> strict, columns, triggers;
-  code = queryColumn(db, "SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs'", strict,
-                     error);
+  code = queryColumn(db, "SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = 'prefs' COLLATE NOCASE",
+                     strict, error);
   if (code == SQLITE_OK) {
     code = queryColumn(db, "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_xinfo('prefs')", columns, error);
   }
   if (code == SQLITE_OK) {
-    code = queryColumn(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE",
-                       triggers, error);
+    code =
+        queryColumn(db, "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE",
+                    triggers, error);
   }
   if (code != SQLITE_OK) return nullptr;
   if (strict != std::vector<std::string>{"1"}) return "the \"prefs\" table is not STRICT";

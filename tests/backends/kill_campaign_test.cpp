@@ -123,7 +123,7 @@ TEST(KillCampaign, AKilledGameLeavesTheStateOfAnEndedFrameNoOlderThanTheLastItRe
   }
 
   std::mt19937 random(20240611);
-  int atLastReported = 0, later = 0;
+  int atLastReported = 0, later = 0, beforeTheStore = 0, ended = 0;
   for (int attempt = 0; attempt < runs; ++attempt) {
     SCOPED_TRACE("kill " + std::to_string(attempt + 1));
     TempDir data;
@@ -140,11 +140,15 @@ TEST(KillCampaign, AKilledGameLeavesTheStateOfAnEndedFrameNoOlderThanTheLastItRe
     }
     waitFor(run);
     const size_t reported = run.lines();
-    if (reported == states.size()) continue;  // it ended before the kill
+    if (reported == states.size()) {
+      ++ended;  // it ended before the kill
+      continue;
+    }
 
     const std::string store = data.file(engine::kPrefsFileName);
     if (!std::filesystem::exists(store)) {
       EXPECT_EQ(reported, 0u) << "no store after " << reported << " reported frames";
+      ++beforeTheStore;
       continue;
     }
     EXPECT_EQ(integrityOf(store), "ok");
@@ -158,8 +162,9 @@ TEST(KillCampaign, AKilledGameLeavesTheStateOfAnEndedFrameNoOlderThanTheLastItRe
     }
     EXPECT_TRUE(found) << "the store holds no state of an ended frame from frame " << oldest << " on";
   }
-  std::cout << runs << " kills: the store held the last reported frame " << atLastReported << " times, a later one "
-            << later << " times\n";
+  std::cout << runs << " runs: killed holding the last frame they reported " << atLastReported
+            << ", holding a later frame " << later << ", before the store was made " << beforeTheStore
+            << "; ended before the kill " << ended << "\n";
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 // scene is visited first, then a random one (a run half the time) every 20 to 90 s of game time, besides the
 // loads the game makes itself.
 // Resident memory is sampled as it goes: after the first visit of every scene it may grow only by what the
-// log's bounded memory in lines takes (plus a fixed allowance for the allocators). It reports the game
+// log's bounded memory in lines takes (see MemoryWatch). It reports the game
 // minutes, the scene loads, the ads shown and the memory; a sanitizer report ends it with a failure.
 //   featherline_soak [--minutes M] [--sample-seconds S] [--seed N]     (M wall minutes, 1 unless given)
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,53 @@ class RandomPlayer {
   double m_tilt = 0;
 };
 
+// Resident memory against the log's memory: from the first sample after the warm-up on, the resident size may
+// grow only by what the log's lines take (bounded by its line limit), four times its estimate for the string
+// objects, the allocator's rounding and headers, plus a fixed allowance for the allocators' caches.
+class MemoryWatch {
+ public:
+  static constexpr double kAllowanceMB = 24;
+
+  // Returns false when the growth is beyond the bound.
+  bool sample(bool warmedUp, double logMB) {
+    m_last = residentMegabytes();
+    ++m_samples;
+    if (!warmedUp) return true;
+    if (m_base < 0) {
+      m_base = m_last;
+      m_baseLog = logMB;
+      return true;
+    }
+    const double growth = m_last - m_base;
+    const double logGrowth = std::max(0.0, logMB - m_baseLog);
+    m_worst = std::max(m_worst, growth);
+    m_worstLog = std::max(m_worstLog, logGrowth);
+    if (growth <= 4 * logGrowth + kAllowanceMB) return true;
+    std::cerr << "soak: resident memory grew " << growth << " MB since the warm-up, more than the log's lines ("
+              << logGrowth << " MB) and the allowance explain\n";
+    m_ok = false;
+    return false;
+  }
+  bool ok() const { return m_ok; }
+  double last() const { return m_last; }
+
+  void report() const {
+    if (m_base < 0) {
+      std::printf("soak: too short for a memory sample after the first visit of every scene (%d samples)\n", m_samples);
+      return;
+    }
+    std::printf(
+        "soak: resident memory %.0f MB after the first visits, %.0f MB at the end; the most it grew: %.1f MB "
+        "(log lines: %.1f MB more; allowed: 4 x that + %.0f MB)\n",
+        m_base, m_last, m_worst, m_worstLog, kAllowanceMB);
+  }
+
+ private:
+  double m_base = -1, m_baseLog = 0, m_worst = 0, m_worstLog = 0, m_last = 0;
+  int m_samples = 0;
+  bool m_ok = true;
+};
+
 struct Settings {
   double minutes = 1;
   double sampleSeconds = 60;
@@ -192,11 +240,7 @@ int main(int argc, char** argv) {
   int adsShown = 0;
   bool adShowing = false;
   std::map<std::string, int> frames;
-  double baseResident = -1, baseLog = 0, worstGrowth = 0, worstLogGrowth = 0, lastResident = 0;
-  int samples = 0;
-  bool memoryOk = true;
-  // Allocator slack: ASan's quarantine and per-thread caches, and the sizes the allocator rounds up to.
-  constexpr double kAllowanceMB = 24;
+  MemoryWatch memory;
 
   engine.loadSceneNow(scenes.front());
   while (Clock::now() < end) {
@@ -223,26 +267,9 @@ int main(int argc, char** argv) {
 
     if (Clock::now() >= nextSample) {
       nextSample += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.sampleSeconds));
-      lastResident = residentMegabytes();
       const double logMB = megabytes(engine.log().memoryBytes());
-      ++samples;
-      if (warmedUpAt >= 0 && baseResident < 0) {
-        baseResident = lastResident;
-        baseLog = logMB;
-      } else if (baseResident >= 0) {
-        const double growth = lastResident - baseResident;
-        // The log holds up to its line limit in memory; each line costs its text, its string and the
-        // allocator's rounding and header: four times the estimate is a generous bound.
-        const double allowed = 4 * std::max(0.0, logMB - baseLog) + kAllowanceMB;
-        worstGrowth = std::max(worstGrowth, growth);
-        worstLogGrowth = std::max(worstLogGrowth, logMB - baseLog);
-        if (growth > allowed) {
-          memoryOk = false;
-          std::cerr << "soak: resident memory grew " << growth << " MB since the first visits, more than the "
-                    << allowed << " MB the log's lines (" << logMB - baseLog << " MB) and the allowance explain\n";
-        }
-      }
-      std::cerr << "soak: " << gameSeconds / 60 << " game minutes, resident " << lastResident << " MB, log " << logMB
+      memory.sample(warmedUpAt >= 0, logMB);
+      std::cerr << "soak: " << gameSeconds / 60 << " game minutes, resident " << memory.last() << " MB, log " << logMB
                 << " MB in " << engine.log().lines().size() << " lines\n";
     }
   }
@@ -253,13 +280,6 @@ int main(int argc, char** argv) {
               gameSeconds / 60, static_cast<size_t>(gameSeconds / kFrame + 0.5), counter.loads, adsShown);
   for (const auto& [name, count] : frames)
     std::printf("soak:   %-12s %.1f game minutes\n", name.c_str(), count * kFrame / 60);
-  if (baseResident >= 0) {
-    std::printf(
-        "soak: resident memory %.0f MB after the first visits, %.0f MB at the end; the most it grew: %.1f MB "
-        "(log lines: %.1f MB more; allowed: 4 x that + %.0f MB)\n",
-        baseResident, lastResident, worstGrowth, worstLogGrowth, kAllowanceMB);
-  } else {
-    std::printf("soak: too short for a memory sample after the first visit of every scene (%d samples)\n", samples);
-  }
-  return memoryOk ? 0 : 1;
+  memory.report();
+  return memory.ok() ? 0 : 1;
 }

@@ -29,9 +29,10 @@ bool preparePrivateFolder(const std::string& folder, std::string& error) {
       error = "cannot use the data folder " + inQuotes(folder) + " (" + std::strerror(errno) + ")";
       return false;
     }
-    const std::filesystem::path parent = std::filesystem::path(folder).parent_path();
+    std::filesystem::path path(folder);
+    if (!path.has_filename()) path = path.parent_path();  // "a/b/" names the folder "a/b"
     std::error_code ec;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     // chmod after mkdir: the umask may have taken bits from 0700.
     if (mkdir(folder.c_str(), kFolderMode) != 0 || chmod(folder.c_str(), kFolderMode) != 0 ||
         stat(folder.c_str(), &info) != 0) {

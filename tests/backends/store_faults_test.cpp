@@ -327,6 +327,8 @@ TEST(StoreFaults, AMissingDataFolderIsMadePrivateWhateverTheUmask) {
   EXPECT_TRUE(engine::preparePrivateFolder(dir.file("c"), error)) << error;
   umask(umaskBefore);
   EXPECT_EQ(modeOf(dir.file("c")), 0700);
+  EXPECT_TRUE(engine::preparePrivateFolder(dir.file("d/e/"), error)) << error;  // as a shell completes it
+  EXPECT_EQ(modeOf(dir.file("d/e")), 0700);
 }
 
 }  // namespace

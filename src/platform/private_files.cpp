@@ -66,20 +66,6 @@ EntryKind entryKind(const std::string& path) {
   return S_ISREG(info.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
 }
 
-const char* entryKindText(EntryKind kind) {
-  switch (kind) {
-    case EntryKind::Missing:
-      return "missing";
-    case EntryKind::RegularFile:
-      return "a file";
-    case EntryKind::SymbolicLink:
-      return "a symbolic link";
-    case EntryKind::Other:
-      return "not a regular file";
-  }
-  return "?";
-}
-
 int openPrivateFile(const std::string& path, int flags, std::string& error) {
   // O_NONBLOCK: a FIFO put in the file's place is refused below instead of blocking the game.
   const int fd = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, kFileMode);

@@ -15,7 +15,6 @@ bool preparePrivateFolder(const std::string& folder, std::string& error);
 // What stands at `path` itself, a symbolic link not followed.
 enum class EntryKind { Missing, RegularFile, SymbolicLink, Other };
 EntryKind entryKind(const std::string& path);
-const char* entryKindText(EntryKind kind);  // "a symbolic link", ...
 
 // Opens `path` with `flags` (O_RDWR, O_WRONLY | O_APPEND, ... and O_CREAT to make it) without following a
 // symbolic link; a file made here, or found with a wider mode, gets mode 0600 whatever the umask. Anything

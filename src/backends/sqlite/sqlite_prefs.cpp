@@ -30,6 +30,10 @@ std::string inQuotes(const std::string& path) { return "\"" + path + "\""; }
 
 bool isOdd(EntryKind kind) { return kind == EntryKind::SymbolicLink || kind == EntryKind::Other; }
 
+std::string oddness(EntryKind kind) {
+  return kind == EntryKind::SymbolicLink ? "a symbolic link, which the game does not follow" : "not a regular file";
+}
+
 }  // namespace
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::string path, Log* log)
@@ -65,12 +69,11 @@ bool SqlitePrefsBackend::setAsideOddFiles() {
     std::string error;
     const std::string aside = moveAside(m_path, error);
     if (aside.empty()) {
-      alert("Saved progress " + inQuotes(m_path) + " is " + entryKindText(kind) + " and could not be moved aside (" +
-            error + "); it is left as it is and this session's progress will not be saved");
+      alert("Saved progress " + inQuotes(m_path) + " is " + oddness(kind) + ", and could not be moved aside (" + error +
+            "); it is left as it is and this session's progress will not be saved");
       return false;
     }
-    alert("Saved progress " + inQuotes(m_path) + " is " + entryKindText(kind) +
-          ", which the game does not follow; it was moved to " + inQuotes(aside) +
+    alert("Saved progress " + inQuotes(m_path) + " is " + oddness(kind) + "; it was moved to " + inQuotes(aside) +
           " and the game starts from defaults");
     return true;
   }
@@ -81,12 +84,11 @@ bool SqlitePrefsBackend::setAsideOddFiles() {
     std::string error;
     const std::string aside = moveAside(name, error);
     if (aside.empty()) {
-      alert(inQuotes(name) + " is " + entryKindText(companion) + " and could not be moved aside (" + error +
+      alert(inQuotes(name) + " is " + oddness(companion) + ", and could not be moved aside (" + error +
             "); saved progress is left as it is and this session's progress will not be saved");
       return false;
     }
-    alert(inQuotes(name) + " is " + entryKindText(companion) + ", which the game does not follow; it was moved to " +
-          inQuotes(aside));
+    alert(inQuotes(name) + " is " + oddness(companion) + "; it was moved to " + inQuotes(aside));
   }
   return true;
 }

@@ -1,7 +1,7 @@
 // The soak: the game plays itself for a while, headless, in the sanitizer build. A random player touches, tilts,
 // presses keys and the buttons it can see, closes or clicks ads; the ads load, fail and show at random; every
 // scene is visited first, then a random one (a run half the time) every 20 to 90 s of game time, besides the
-// loads the game makes itself.
+// loads the game makes itself; after 15 s away from the runs the player is taken back to one.
 // Resident memory is sampled as it goes: after the first visit of every scene it may grow only by what the
 // log's bounded memory in lines takes (see MemoryWatch). It reports the game
 // minutes, the scene loads, the ads shown and the memory; a sanitizer report ends it with a failure.
@@ -241,14 +241,22 @@ int main(int argc, char** argv) {
   bool adShowing = false;
   std::map<std::string, int> frames;
   MemoryWatch memory;
+  const std::vector<std::string> runs = {"thirdMode", "secondMode", "firstMode"};
+  double lastInRun = 0;  // game time of the last frame played in a run
 
   engine.loadSceneNow(scenes.front());
   while (Clock::now() < end) {
+    // A player who found the shop or a gallery rarely finds the way out among its many buttons: after 15 s
+    // away from the runs it is taken back to one, so that most of the soak is spent where the game happens.
+    const bool inRun = std::find(runs.begin(), runs.end(), engine.sceneName()) != runs.end();
+    if (inRun || warmedUpAt < 0) lastInRun = gameSeconds;
+    if (gameSeconds - lastInRun > 15) {
+      engine.loadScene(player.pick(runs));
+      lastInRun = gameSeconds;
+    }
     if (gameSeconds >= nextScene) {
-      // Every scene once in order, then random ones.
+      // Every scene once in order, then random ones, half of them runs, where most of the game happens.
       const bool visiting = firstVisits < scenes.size();
-      // Half of the random visits go to the runs, where most of the game happens.
-      const std::vector<std::string> runs = {"thirdMode", "secondMode", "firstMode"};
       engine.loadScene(visiting ? scenes[firstVisits++] : player.chance(0.5) ? player.pick(runs) : player.pick(scenes));
       nextScene = gameSeconds + (visiting ? 8 : player.uniform(20, 90));
       if (!visiting && warmedUpAt < 0) warmedUpAt = gameSeconds;

@@ -134,29 +134,30 @@ class RandomPlayer {
   double m_tilt = 0;
 };
 
-// Resident memory against the log's memory: from the first sample after the warm-up on, the resident size may
-// grow only by what the log's lines take (bounded by its line limit), four times its estimate for the string
-// objects, the allocator's rounding and headers, plus a fixed allowance for the allocators' caches.
+// Resident memory against the log's memory. During the warm-up (the first visit of every scene) the peak is
+// kept, sampled every second of game time: what the heaviest scene takes. From then on, sampled as the soak
+// asks, the resident size may pass that peak only by what the log's lines have grown by (bounded by its line
+// limit), four times its estimate for the string objects, the allocator's rounding and headers, plus a fixed
+// allowance for the allocators' caches.
 class MemoryWatch {
  public:
   static constexpr double kAllowanceMB = 24;
 
+  void warmUp(double logMB) {
+    m_base = std::max(m_base, residentMegabytes());
+    m_baseLog = logMB;
+  }
+
   // Returns false when the growth is beyond the bound.
-  bool sample(bool warmedUp, double logMB) {
+  bool sample(double logMB) {
     m_last = residentMegabytes();
     ++m_samples;
-    if (!warmedUp) return true;
-    if (m_base < 0) {
-      m_base = m_last;
-      m_baseLog = logMB;
-      return true;
-    }
     const double growth = m_last - m_base;
     const double logGrowth = std::max(0.0, logMB - m_baseLog);
     m_worst = std::max(m_worst, growth);
     m_worstLog = std::max(m_worstLog, logGrowth);
     if (growth <= 4 * logGrowth + kAllowanceMB) return true;
-    std::cerr << "soak: resident memory grew " << growth << " MB since the warm-up, more than the log's lines ("
+    std::cerr << "soak: resident memory grew " << growth << " MB past the warm-up's peak, more than the log's lines ("
               << logGrowth << " MB) and the allowance explain\n";
     m_ok = false;
     return false;
@@ -165,18 +166,18 @@ class MemoryWatch {
   double last() const { return m_last; }
 
   void report() const {
-    if (m_base < 0) {
-      std::printf("soak: too short for a memory sample after the first visit of every scene (%d samples)\n", m_samples);
+    if (m_samples == 0) {
+      std::printf("soak: too short for a memory sample after the first visit of every scene\n");
       return;
     }
     std::printf(
-        "soak: resident memory %.0f MB after the first visits, %.0f MB at the end; the most it grew: %.1f MB "
+        "soak: resident memory %.0f MB at the peak of the first visits, %.0f MB at the end; the most above it: %.1f MB "
         "(log lines: %.1f MB more; allowed: 4 x that + %.0f MB)\n",
         m_base, m_last, m_worst, m_worstLog, kAllowanceMB);
   }
 
  private:
-  double m_base = -1, m_baseLog = 0, m_worst = 0, m_worstLog = 0, m_last = 0;
+  double m_base = 0, m_baseLog = 0, m_worst = 0, m_worstLog = 0, m_last = 0;
   int m_samples = 0;
   bool m_ok = true;
 };
@@ -239,7 +240,8 @@ int main(int argc, char** argv) {
   double warmedUpAt = -1;  // game time when every scene has had its first visit
   int adsShown = 0;
   bool adShowing = false;
-  std::map<std::string, int> frames;
+  std::map<std::string, int> frames;  // played in each scene
+  long frameCount = 0;
   MemoryWatch memory;
   const std::vector<std::string> runs = {"thirdMode", "secondMode", "firstMode"};
   double lastInRun = 0;  // game time of the last frame played in a run
@@ -269,23 +271,27 @@ int main(int argc, char** argv) {
     engine.runFrame(kFrame);
     gameSeconds += kFrame;
     ++frames[engine.sceneName()];
+    ++frameCount;
     const bool showing = engine.service<engine::AdService>().fullScreenAdShowing();
     if (showing && !adShowing) ++adsShown;
     adShowing = showing;
 
-    if (Clock::now() >= nextSample) {
+    const double logMB = megabytes(engine.log().memoryBytes());
+    if (warmedUpAt < 0) {
+      if (frameCount % 60 == 0) memory.warmUp(logMB);
+    } else if (Clock::now() >= nextSample) {
       nextSample += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.sampleSeconds));
-      const double logMB = megabytes(engine.log().memoryBytes());
-      memory.sample(warmedUpAt >= 0, logMB);
-      std::cerr << "soak: " << gameSeconds / 60 << " game minutes, resident " << memory.last() << " MB, log " << logMB
-                << " MB in " << engine.log().lines().size() << " lines\n";
+      memory.sample(logMB);
+      std::cerr << "soak: " << gameSeconds / 60 << " game minutes, resident " << memory.last() << " MB, "
+                << engine.objects().size() << " objects, " << engine.service<engine::AdService>().adCount()
+                << " ad objects, log " << logMB << " MB in " << engine.log().lines().size() << " lines\n";
     }
   }
   engine.shutdown();
 
   const double wallMinutes = std::chrono::duration<double>(Clock::now() - start).count() / 60;
-  std::printf("soak: %.1f wall minutes, %.1f game minutes (%zu frames), %d scene loads, %d ads shown\n", wallMinutes,
-              gameSeconds / 60, static_cast<size_t>(gameSeconds / kFrame + 0.5), counter.loads, adsShown);
+  std::printf("soak: %.1f wall minutes, %.1f game minutes (%ld frames), %d scene loads, %d ads shown\n", wallMinutes,
+              gameSeconds / 60, frameCount, counter.loads, adsShown);
   for (const auto& [name, count] : frames)
     std::printf("soak:   %-12s %.1f game minutes\n", name.c_str(), count * kFrame / 60);
   memory.report();

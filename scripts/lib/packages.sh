@@ -1,11 +1,12 @@
-# Sourced by scripts/play, scripts/test and scripts/bench: makes sure Debian's packages for building and
-# running the game are installed. As root it installs what is missing; otherwise it prints the command.
+# Sourced by scripts/play, scripts/test, scripts/bench, scripts/fuzz and scripts/soak: makes sure Debian's
+# packages for building and running the game are installed. As root it installs what is missing; otherwise it prints the command.
 
 FEATHERLINE_PACKAGES=(
   build-essential cmake ninja-build pkgconf
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libbullet-dev libsqlite3-dev libglm-dev libepoxy-dev
   libcli11-dev libfmt-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libpng-dev libx11-dev
   xvfb xauth libgl1-mesa-dri fonts-dejavu-core imagemagick
+  clang-14 libclang-rt-14-dev
 )
 
 # Both take the packages that one script needs beyond the common ones (the balance report's plotting).
@@ -48,5 +49,12 @@ featherline_build() {
   local dir=$1
   shift
   cmake -S "$FEATHERLINE_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+  cmake --build "$dir" --parallel "$(featherline_jobs)" -- -k 0 || return 1
+}
+
+# Configures (once) and builds the fuzz targets in build/fuzz with clang (libFuzzer needs it; tests/fuzz/).
+featherline_build_fuzz() {
+  local dir="$FEATHERLINE_ROOT/build/fuzz"
+  cmake -S "$FEATHERLINE_ROOT/tests/fuzz" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null || return 1
   cmake --build "$dir" --parallel "$(featherline_jobs)" -- -k 0 || return 1
 }

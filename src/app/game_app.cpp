@@ -22,6 +22,7 @@
 #include "backends/sdl/sdl_window.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
 #include "platform/engine.hpp"
+#include "platform/private_files.hpp"
 #include "platform/render.hpp"
 #include "scenes/scene_list.hpp"
 
@@ -116,10 +117,9 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   // The demo keeps its own save in a folder of the data folder, so the player's progress is never touched.
   std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
   if (demo) dataDir = (std::filesystem::path(dataDir) / "demo").string();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec) err << "featherline: cannot create the data folder \"" << dataDir << "\" (" << ec.message()
-              << "); progress and the log will not be kept\n";
+  std::string folderError;
+  const bool keepFiles = engine::preparePrivateFolder(dataDir, folderError);
+  if (!keepFiles) err << "featherline: " << folderError << "; progress and the log will not be kept\n";
   if (offscreen) {
     err << "featherline: no display (DISPLAY and WAYLAND_DISPLAY are unset); drawing offscreen"
         << (demo ? " and playing the built-in demo" : "") << "\n";
@@ -144,14 +144,15 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   const uint64_t seed = options->seed ? *options->seed : clockSeed();
   engine::Engine engine(seed);
   engine.log().setEcho(options->log);
+  engine.log().setAlertSink([&err](std::string_view line) { err << "featherline: " << line << "\n"; });
   std::string logError;
   const std::string logPath = (std::filesystem::path(dataDir) / "log.txt").string();
-  if (!engine.log().openFile(logPath, &logError)) {
-    err << "featherline: cannot write the log \"" << logPath << "\" (" << logError << "); logging to memory only\n";
+  if (keepFiles && !engine.log().openFile(logPath, &logError)) {
+    err << "featherline: the log is kept in memory only (" << logError << ")\n";
   }
   engine.debugLog("Featherline starts; random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");
-  engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
+  if (keepFiles) engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
   startup.mark("log and saves");
 
   if (window) {

@@ -49,13 +49,14 @@ nlohmann::ordered_json treeJson(const engine::Engine& engine, const TextOf& text
   return out;
 }
 
-nlohmann::ordered_json prefsJson(const engine::Prefs& prefs) {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+nlohmann::json prefsJson(const engine::Prefs& prefs) {
+  nlohmann::json out = nlohmann::json::object();
+  auto& object = out.get_ref<nlohmann::json::object_t&>();
   prefs.forEach([&](const std::string& key, const engine::PrefValue& value) {
     if (const int32_t* number = std::get_if<int32_t>(&value)) {
-      out[key] = *number;
+      object.emplace_hint(object.end(), key, *number);
     } else {
-      out[key] = std::get<std::string>(value);
+      object.emplace_hint(object.end(), key, std::get<std::string>(value));
     }
   });
   return out;

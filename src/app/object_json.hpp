@@ -23,7 +23,9 @@ using TextOf = std::function<std::optional<std::string>(const engine::GameObject
 nlohmann::ordered_json objectJson(const engine::GameObject& object, const TextOf& textOf);
 // Every object, depth first from the roots in creation order.
 nlohmann::ordered_json treeJson(const engine::Engine& engine, const TextOf& textOf);
-nlohmann::ordered_json prefsJson(const engine::Prefs& prefs);
+// Every key in the store's order (byte order). A plain json object: its map takes the keys, already sorted, at
+// its end in constant time, where an ordered_json searches its list for each one (27 s for 100,000 keys).
+nlohmann::json prefsJson(const engine::Prefs& prefs);
 nlohmann::ordered_json logJson(const engine::Log& log);
 
 // Text as a JSON string literal, for messages and dumps; bytes that are not UTF-8 become U+FFFD.

@@ -1,13 +1,39 @@
 #include "app/options.hpp"
 
+#include <functional>
+#include <limits>
 #include <ostream>
 
 #include <CLI/CLI.hpp>
 
 #include "app/bot_planner.hpp"
+#include "app/whole_number.hpp"
 #include "backends/adsim/ad_plan.hpp"
 
 namespace app {
+
+namespace {
+
+// CLI11 alone would wrap "-1" into 2^64 - 1, saturate 99999999999999999999 and read "0x10" as 16: each number
+// is checked as decimal text before CLI11 converts it.
+CLI::Validator numberCheck(std::function<bool(const std::string&)> accepts, std::string range) {
+  return CLI::Validator(
+      [accepts, range](const std::string& text) { return accepts(text) ? "" : "\"" + text + "\" is not " + range; },
+      "", "");
+}
+
+CLI::Validator wholeNumber(int64_t min, int64_t max) {
+  return numberCheck([min, max](const std::string& text) { return parseWholeNumber(text, min, max).has_value(); },
+                     wholeNumberRange(min, max));
+}
+
+CLI::Validator seedNumber() {
+  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+  return numberCheck([](const std::string& text) { return parseUnsignedNumber(text, kMax).has_value(); },
+                     "a whole number from 0 to " + std::to_string(kMax));
+}
+
+}  // namespace
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                                     int& status) {
@@ -33,14 +59,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
       "Without a display (no DISPLAY or WAYLAND_DISPLAY) the game draws offscreen and, unless --script or\n"
       "--frames says what to run, plays a short built-in demo whose screenshots land in the data folder.");
   cli.add_option("--scene", options.scene, "Scene to open, e.g. --scene startMenu (default: the first scene)");
-  cli.add_option("--seed", options.seed, "Seed of the game's randomness, e.g. --seed 42 (default: from the clock)");
+  cli.add_option("--seed", options.seed, "Seed of the game's randomness, e.g. --seed 42 (default: from the clock)")
+      ->check(seedNumber());
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for prefs.sqlite3 and log.txt, e.g. --data-dir /tmp/fl (default: the user data folder)");
   cli.add_flag("--headless", options.headless, "Run without a window and without drawing");
   cli.add_option("--fps", options.fps, "Frames per second of headless and offscreen runs, e.g. --fps 30")
-      ->check(CLI::Range(1, 1000));
+      ->check(wholeNumber(1, 1000));
   cli.add_option("--frames", options.frames, "Stop after this many frames, e.g. --frames 60")
-      ->check(CLI::PositiveNumber);
+      ->check(wholeNumber(0, kMaxFrameCount));
   cli.add_option("--script", options.script, "Automation script to run, e.g. --script tests/scripts/score.script");
   cli.add_option("--screenshot", options.screenshot,
                  "Write a PNG of the last frame drawn when the run ends, e.g. --screenshot /tmp/last.png");

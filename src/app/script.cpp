@@ -1,9 +1,16 @@
 #include "app/script.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <limits>
+
+#include "app/whole_number.hpp"
 
 namespace app {
 
@@ -45,6 +52,10 @@ bool compare(double actual, CompareOp op, double expected) {
 }
 
 namespace {
+
+constexpr double kLargestNumber = 1e12;
+constexpr int64_t kLowest = std::numeric_limits<int64_t>::min();
+constexpr uint64_t kLargestSeed = std::numeric_limits<uint64_t>::max();
 
 struct Token {
   std::string text;
@@ -122,7 +133,8 @@ class LineParser {
   bool word(const char* what);      // a name: bare or quoted
   bool text(const char* what);      // must be quoted
   bool number(const char* what, bool nonNegative);
-  bool integer(const char* what);   // non-negative
+  bool integer(const char* what, int64_t max);  // 0 to max
+  bool seed();
   bool op();
   bool choose(const char* what, std::initializer_list<const char*> options);
   bool boolean();
@@ -162,23 +174,36 @@ bool LineParser::number(const char* what, bool nonNegative) {
     return fail(std::string(what) + " must be a number, not \"" + t.text + "\"");
   }
   if (nonNegative && value < 0) return fail(std::string(what) + " must be 0 or more");
+  // Positions, tilts and times end up in floats, which hold nothing much larger.
+  if (std::abs(value) > kLargestNumber) {
+    return fail(std::string(what) + " must lie between -1e12 and 1e12, not " + t.text);
+  }
   m_command.numbers.push_back(value);
   ++m_next;
   return true;
 }
 
-bool LineParser::integer(const char* what) {
+bool LineParser::integer(const char* what, int64_t max) {
   if (atEnd()) return fail(std::string("missing ") + what);
   const Token& t = m_tokens[m_next];
-  int64_t value = 0;
-  const char* first = t.text.data();
-  const char* last = first + t.text.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (t.quoted || ec != std::errc() || end != last) {
-    return fail(std::string(what) + " must be a whole number, not \"" + t.text + "\"");
+  if (!t.quoted && !t.text.empty() && t.text[0] == '-' && parseWholeNumber(t.text, kLowest, -1)) {
+    return fail(std::string(what) + " must be 0 or more");
   }
-  if (value < 0) return fail(std::string(what) + " must be 0 or more");
-  m_command.integer = value;
+  const auto value = t.quoted ? std::nullopt : parseWholeNumber(t.text, 0, max);
+  if (!value) return fail(std::string(what) + " must be " + wholeNumberRange(0, max) + ", not \"" + t.text + "\"");
+  m_command.integer = *value;
+  ++m_next;
+  return true;
+}
+
+bool LineParser::seed() {
+  if (atEnd()) return fail("missing seed");
+  const Token& t = m_tokens[m_next];
+  const auto value = t.quoted ? std::nullopt : parseUnsignedNumber(t.text, kLargestSeed);
+  if (!value) {
+    return fail("seed must be a whole number from 0 to " + std::to_string(kLargestSeed) + ", not \"" + t.text + "\"");
+  }
+  m_command.seed = *value;
   ++m_next;
   return true;
 }
@@ -235,11 +260,11 @@ bool LineParser::parse() {
   const std::string& verb = first.text;
   m_command.verb = verb;
   if (verb == "scene") return word("scene name") && end();
-  if (verb == "frames") return integer("frame count") && end();
+  if (verb == "frames") return integer("frame count", kMaxFrameCount) && end();
   if (verb == "seconds") return number("seconds", true) && end();
   if (verb == "press" || verb == "down" || verb == "up") return word("object") && end();
   if (verb == "pointer") return number("x", false) && number("y", false) && end();
-  if (verb == "touches") return integer("touch count") && end();
+  if (verb == "touches") return integer("touch count", std::numeric_limits<int32_t>::max()) && end();
   if (verb == "tilt") return number("tilt", false) && end();
   if (verb == "key") {
     if (!word("key name") || !choose("key state", {"down", "up"})) return false;
@@ -250,7 +275,7 @@ bool LineParser::parse() {
   if (verb == "axis") return word("axis name") && number("axis value", false) && end();
   if (verb == "ads") return parseAds();
   if (verb == "prefs") return parsePrefsSet();
-  if (verb == "seed") return integer("seed") && end();
+  if (verb == "seed") return seed() && end();
   if (verb == "timescale") return number("time scale", true) && end();
   if (verb == "expect") return parseExpect();
   if (verb == "dump") {
@@ -291,7 +316,10 @@ bool LineParser::parsePrefsSet() {
   if (!bareIs("set")) return fail("prefs takes \"set KEY int N\" or \"set KEY str \\\"S\\\"\"");
   ++m_next;
   m_command.verb = "prefs set";
-  if (!word("key") || !choose("value kind", {"int", "str"})) return false;
+  if (!word("key")) return false;
+  // The store cannot keep such a key: it would be saved, then ignored when the game starts again.
+  if (m_command.words[0].find('\0') != std::string::npos) return fail("a key cannot hold a NUL byte");
+  if (!choose("value kind", {"int", "str"})) return false;
   m_command.flag = m_command.choice == "int";
   m_command.choice.clear();
   if (!m_command.flag) return text("string value") && end();
@@ -370,14 +398,41 @@ std::optional<Script> parseScript(std::string_view text, const std::string& file
 }
 
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot read the script file";
+  // Non-blocking, so that a FIFO given by mistake is refused below instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = path + ": cannot read the script file (" + std::strerror(errno) + ")";
     return std::nullopt;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  return parseScript(content.str(), path, error);
+  struct stat info {};
+  std::string text;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = path + ": not a regular file; give the path of a script file";
+  } else if (info.st_size > static_cast<off_t>(kMaxScriptBytes)) {
+    error = path + ": the script is " + std::to_string(info.st_size) + " bytes; a script may hold at most " +
+            std::to_string(kMaxScriptBytes) + " bytes (1 MB)";
+  } else {
+    // Read one byte more than allowed: a file that grows while it is read is refused too.
+    text.resize(kMaxScriptBytes + 1);
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = path + ": cannot read the script file (" + std::strerror(errno) + ")";
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    if (error.empty() && got > kMaxScriptBytes) {
+      error = path + ": the script grew past " + std::to_string(kMaxScriptBytes) + " bytes (1 MB) while it was read";
+    }
+  }
+  ::close(fd);
+  if (!error.empty()) return std::nullopt;
+  return parseScript(text, path, error);
 }
 
 }  // namespace app

@@ -23,9 +23,10 @@ struct ScriptCommand {
   std::string verb;
   // Names, keys, tags and texts, in the order they appear.
   std::vector<std::string> words;
-  // Numbers in the order they appear; integers are exact up to 2^53.
+  // Numbers in the order they appear, from -1e12 to 1e12; integers are exact.
   std::vector<double> numbers;
-  int64_t integer = 0;  // frames, touches, seed, the value of "prefs set ... int"
+  int64_t integer = 0;  // frames, touches, the value of "prefs set ... int"
+  uint64_t seed = 0;    // the seed of "seed N", 0 to 2^64 - 1
   CompareOp op = CompareOp::Equal;
   // true|false, down (true) or up, int (true) or str, ok (true) or fail; for "expect prefs", a string form.
   bool flag = false;
@@ -38,8 +39,12 @@ struct Script {
   std::vector<ScriptCommand> commands;
 };
 
+// The largest script file that loadScript reads.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
+
 // Returns the script, or nothing with `error` set to "FILE:LINE: ...".
 std::optional<Script> parseScript(std::string_view text, const std::string& file, std::string& error);
+// Reads a regular file of at most kMaxScriptBytes and parses it; anything else is refused with "FILE: ...".
 std::optional<Script> loadScript(const std::string& path, std::string& error);
 
 }  // namespace app

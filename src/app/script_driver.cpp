@@ -117,7 +117,7 @@ void ScriptDriver::addBuiltins() {
   addHandler("frames", [](const ScriptCommand& c, ScriptDriver&) { return R::done(static_cast<int>(c.integer)); });
   addHandler("seconds", [](const ScriptCommand& c, ScriptDriver&) { return R::wait(c.numbers[0]); });
   addHandler("seed", [](const ScriptCommand& c, ScriptDriver& d) {
-    d.engine().random().reseed(static_cast<uint64_t>(c.integer));
+    d.engine().random().reseed(c.seed);
     return R::done();
   });
   addHandler("timescale", [](const ScriptCommand& c, ScriptDriver& d) {
@@ -210,20 +210,21 @@ void ScriptDriver::addBuiltins() {
                      ", got " + engine::formatNumber(actual));
   });
   addHandler("dump", [](const ScriptCommand& c, ScriptDriver& d) {
-    nlohmann::ordered_json json;
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    std::string text;
     if (c.choice == "prefs") {
-      json = prefsJson(d.engine().prefs());
+      text = prefsJson(d.engine().prefs()).dump(-1, ' ', false, kReplace);
     } else if (c.choice == "log") {
-      json = logJson(d.engine().log());
+      text = logJson(d.engine().log()).dump(-1, ' ', false, kReplace);
     } else if (c.choice == "tree") {
-      json = treeJson(d.engine(), d.textOf());
+      text = treeJson(d.engine(), d.textOf()).dump(-1, ' ', false, kReplace);
     } else {
       std::string error;
       engine::GameObject* object = d.object(c.words[0], error);
       if (!object) return R::broken(error);
-      json = objectJson(*object, d.textOf());
+      text = objectJson(*object, d.textOf()).dump(-1, ' ', false, kReplace);
     }
-    d.out() << json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    d.out() << text << "\n";
     d.out().flush();
     return R::done();
   });

@@ -477,14 +477,14 @@ void Engine::performLoad(const std::string& name) {
 }
 
 void Engine::suspend() {
-  m_prefs.commit();
+  m_prefs.commitNow();
   m_log.flush();
 }
 
 void Engine::shutdown() {
   if (m_shutDown) return;
   destroyEverything();
-  m_prefs.commit();
+  m_prefs.commitAtExit();
   m_log.flush();
   m_shutDown = true;
 }

@@ -1,5 +1,8 @@
 #include "platform/prefs.hpp"
 
+#include <algorithm>
+
+#include "platform/assert.hpp"
 #include "platform/log.hpp"
 
 namespace engine {
@@ -10,6 +13,7 @@ void Prefs::attach(std::unique_ptr<PrefsBackend> backend) {
   for (PrefEntry& entry : m_backend->load()) {
     m_values[entry.key] = Slot{std::move(entry.value), false};
   }
+  m_failing = !m_backend->saving();
 }
 
 int32_t Prefs::getInt(std::string_view key) const {
@@ -27,6 +31,7 @@ std::string Prefs::getString(std::string_view key) const {
 }
 
 Prefs::Slot& Prefs::slot(std::string_view key) {
+  ENGINE_ASSERT(key.find('\0') == std::string_view::npos, "a saved key never holds a NUL byte");
   auto it = m_values.find(key);
   if (it == m_values.end()) it = m_values.emplace(std::string(key), Slot{}).first;
   if (!it->second.dirty) {
@@ -42,6 +47,26 @@ void Prefs::setString(std::string_view key, std::string value) { slot(key).value
 
 void Prefs::commit() {
   if (m_dirty.empty()) return;
+  if (m_wait > 0) {
+    --m_wait;
+    return;
+  }
+  tryCommit();
+}
+
+void Prefs::commitNow() {
+  if (!m_dirty.empty()) tryCommit();
+}
+
+void Prefs::commitAtExit() {
+  commitNow();
+  if (!m_dirty.empty() && m_log) {
+    m_log->alert("Saving progress failed at exit; the last " + std::to_string(m_dirty.size()) +
+                 " changed values are lost");
+  }
+}
+
+void Prefs::tryCommit() {
   if (!m_backend) {
     for (const std::string* key : m_dirty) m_values.find(*key)->second.dirty = false;
     m_dirty.clear();
@@ -53,13 +78,17 @@ void Prefs::commit() {
   std::string error;
   if (!m_backend->commit(batch, error)) {
     if (!m_failing && m_log) {
-      m_log->write("Saving progress failed (" + error + "); the game keeps the changes and tries again");
+      m_log->alert("Saving progress failed (" + error + "); the game keeps the changes and tries again");
     }
     m_failing = true;
+    ++m_failures;
+    m_wait = std::min(1 << std::min(m_failures, 6), kMaxRetrySpacing) - 1;
     return;
   }
-  if (m_failing && m_log) m_log->write("Saving progress works again; nothing was lost");
+  if (m_failing && m_log) m_log->alert("Saving progress works again; nothing was lost");
   m_failing = false;
+  m_failures = 0;
+  m_wait = 0;
   for (const std::string* key : m_dirty) m_values.find(*key)->second.dirty = false;
   m_dirty.clear();
 }

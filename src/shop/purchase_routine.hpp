@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/graphic.hpp"
+#include "shop/price_label.hpp"
 #include "run/refs.hpp"
 
 namespace engine {
@@ -18,10 +19,6 @@ class Component;
 namespace game::shop {
 
 enum class Currency { Coins, Money };
-
-// A price label's text as a base-10 32-bit integer: blanks around it and one leading sign are accepted;
-// anything else (no digits, other characters, a value outside the 32-bit range) is refused.
-bool parsePrice(std::string_view text, int32_t& price);
 
 struct PurchaseArrays {
   const ObjectList& buyButtons;

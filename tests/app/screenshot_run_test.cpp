@@ -13,7 +13,10 @@
 namespace {
 
 int runGame(const std::string& arguments, const std::string& errFile) {
-  const std::string command = std::string(FEATHERLINE_BINARY) + " " + arguments + " >/dev/null 2>" + errFile;
+  // A game that drew with Mesa skips the sanitizer's leak check at exit, as the test binary does (see
+  // support/leak_suppressions.cpp): its tracer now and then crashes among the driver's threads.
+  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
+                              std::string(FEATHERLINE_BINARY) + " " + arguments + " >/dev/null 2>" + errFile;
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,6 +1,7 @@
 // The automation script: parsing, the driver's commands, and the exit statuses of whole runs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,8 +87,15 @@ TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
   };
   const Case cases[] = {
       {"jump 3", "unknown command \"jump\""},
-      {"frames ten", "frame count must be a whole number, not \"ten\""},
+      {"frames ten", "frame count must be a whole number from 0 to 2147483647, not \"ten\""},
       {"frames -1", "frame count must be 0 or more"},
+      // Too large for the frame counter: refused, never wrapped (4294967356 used to run 60 frames).
+      {"frames 4294967356", "frame count must be a whole number from 0 to 2147483647, not \"4294967356\""},
+      {"frames 0x10", "frame count must be a whole number from 0 to 2147483647, not \"0x10\""},
+      {"seed -1", "seed must be a whole number from 0 to 18446744073709551615, not \"-1\""},
+      {"seed 18446744073709551616",
+       "seed must be a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
+      {"pointer 1e300 0", "x must lie between -1e12 and 1e12, not 1e300"},
       {"frames", "missing frame count"},
       {"frames 3 4", "unexpected \"4\" at the end of the line"},
       {"expect prefs Lose < \"T\"", "strings compare only with == or !="},
@@ -109,6 +117,20 @@ TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
     EXPECT_FALSE(app::parseScript(text, "bad.script", error)) << c.line;
     EXPECT_EQ(error, std::string("bad.script:3: ") + c.message) << c.line;
   }
+  // A key the store could not keep whole.
+  std::string error;
+  EXPECT_FALSE(app::parseScript(std::string("prefs set \"Coins Cost\0x\" int 5\n", 31), "nul.script", error));
+  EXPECT_EQ(error, "nul.script:1: a key cannot hold a NUL byte");
+}
+
+TEST(ScriptParser, TheWholeRangeOfEachNumberIsTaken) {
+  std::string error;
+  auto script = app::parseScript("frames 2147483647\nseed 18446744073709551615\nexpect prefs Score > -1e12\n",
+                                 "edge.script", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->commands[0].integer, 2147483647);
+  EXPECT_EQ(script->commands[1].seed, 18446744073709551615u);
+  EXPECT_EQ(script->commands[2].numbers[0], -1e12);
 }
 
 // Runs the whole program in-process on a script, in a fresh data folder.
@@ -117,12 +139,7 @@ struct GameRun {
   std::string out, err;
 };
 
-GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
-  const std::string path = dir.file("test.script");
-  { std::ofstream(path) << text; }
-  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3",  "--scene", "empty",
-                                   "--data-dir", dir.file("data"), "--script", path};
-  args.insert(args.end(), extra.begin(), extra.end());
+GameRun runProgram(const std::vector<std::string>& args) {
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   std::ostringstream out, err;
@@ -131,6 +148,19 @@ GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+GameRun runScriptFile(const TempDir& dir, const std::string& path, std::vector<std::string> extra = {}) {
+  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3",  "--scene", "empty",
+                                   "--data-dir", dir.file("data"), "--script", path};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return runProgram(args);
+}
+
+GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
+  const std::string path = dir.file("test.script");
+  { std::ofstream(path) << text; }
+  return runScriptFile(dir, path, std::move(extra));
 }
 
 TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
@@ -171,7 +201,7 @@ TEST(ScriptRuns, AMalformedLineExitsTwoBeforeAnythingRuns) {
   GameRun run = runScript(dir, "prefs set Score int 5\nframes 10\nframes lots\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
-            dir.file("test.script") + ":3: frame count must be a whole number, not \"lots\"\n");
+            dir.file("test.script") + ":3: frame count must be a whole number from 0 to 2147483647, not \"lots\"\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("data/prefs.sqlite3")));
 }
 
@@ -201,14 +231,68 @@ TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
   }
 }
 
+TEST(ScriptRuns, AScriptThatIsNotARegularFileOrLargerThanOneMegabyteIsRefused) {
+  TempDir dir;
+  const std::string fifo = dir.file("fifo.script");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = dir.file("large.script");
+  { std::ofstream(large) << std::string(app::kMaxScriptBytes, '#') << "\n"; }
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      // "/" used to pass as an empty script and /dev/zero to grow until the kernel stopped the game.
+      {"/", "/: not a regular file; give the path of a script file"},
+      {"/dev/zero", "/dev/zero: not a regular file; give the path of a script file"},
+      {fifo, fifo + ": not a regular file; give the path of a script file"},
+      {large, large + ": the script is 1048577 bytes; a script may hold at most 1048576 bytes (1 MB)"},
+      {dir.file("missing.script"),
+       dir.file("missing.script") + ": cannot read the script file (No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    GameRun run = runScriptFile(dir, c.path);
+    EXPECT_EQ(run.status, 2) << c.path;
+    EXPECT_EQ(run.err, c.message + "\n");
+  }
+  // One megabyte exactly is a script.
+  const std::string full = dir.file("full.script");
+  { std::ofstream(full) << std::string(app::kMaxScriptBytes - 9, '#') << "\nframes 1"; }
+  EXPECT_EQ(runScriptFile(dir, full).status, 0);
+}
+
 TEST(ScriptRuns, FrameLimitAndBadOptions) {
   TempDir dir;
   GameRun limited = runScript(dir, "frames 100000\n", {"--frames", "5"});
   EXPECT_EQ(limited.status, 0);
-  const char* argv[] = {"featherline", "--fps", "0"};
-  std::ostringstream out, err;
-  EXPECT_EQ(app::runGame(3, argv, out, err), 2);
-  EXPECT_NE(err.str().find("--fps"), std::string::npos);
+  // Numbers out of range or not in decimal are refused, never wrapped, saturated or read as hexadecimal.
+  struct Case {
+    const char* option;
+    const char* value;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"--fps", "0", "a whole number from 1 to 1000"},
+      {"--fps", "0x20", "a whole number from 1 to 1000"},
+      {"--fps", "4294967356", "a whole number from 1 to 1000"},
+      {"--seed", "-1", "a whole number from 0 to 18446744073709551615"},
+      {"--seed", "18446744073709551616", "a whole number from 0 to 18446744073709551615"},
+      {"--seed", "+5", "a whole number from 0 to 18446744073709551615"},
+      {"--frames", "99999999999999999999", "a whole number from 0 to 2147483647"},
+      {"--frames", "-3", "a whole number from 0 to 2147483647"},
+  };
+  for (const Case& c : cases) {
+    GameRun run = runProgram({"featherline", "--headless", c.option, c.value});
+    EXPECT_EQ(run.status, 2) << c.option << " " << c.value;
+    EXPECT_NE(run.err.find(std::string(c.option) + ": \"" + c.value + "\" is not " + c.range), std::string::npos)
+        << run.err;
+  }
+  const std::string script = dir.file("seed.script");
+  std::ofstream(script) << "expect log \"Featherline starts; random seed 18446744073709551615 (--seed "
+                           "18446744073709551615 repeats this run)\"\n";
+  GameRun largest = runProgram({"featherline", "--headless", "--scene", "empty", "--data-dir", dir.file("data"),
+                                "--seed", "18446744073709551615", "--frames", "2147483647", "--script", script});
+  EXPECT_EQ(largest.status, 0) << largest.err;
 }
 
 // The driver against a scene made here, for lookups and dumps.
@@ -280,6 +364,21 @@ TEST_F(DriverTest, DumpsPrintOneJsonLineEach) {
   ASSERT_EQ(tree.size(), 6u);
   EXPECT_EQ(tree[4]["path"], "Canvas/PauseMenu");
   EXPECT_EQ(tree[5]["active"], false);
+}
+
+TEST_F(DriverTest, DumpPrefsListsEveryKeyInByteOrder) {
+  std::vector<std::string> keys = {"Z", "a", "\"quoted\"", "caf\xc3\xa9", "Coins Cost", "Coins Cost "};
+  for (int i = 0; i < 3000; ++i) keys.push_back("key " + std::to_string(i));
+  for (size_t i = 0; i < keys.size(); ++i) engine.prefs().setInt(keys[i], static_cast<int32_t>(i));
+  engine.prefs().setString("Lose", "T");
+  ASSERT_EQ(run("dump prefs\n"), 0) << err.str();
+  const auto dumped = nlohmann::ordered_json::parse(out.str());
+  ASSERT_EQ(dumped.size(), keys.size() + 1);
+  std::vector<std::string> order;
+  for (const auto& [key, value] : dumped.items()) order.push_back(key);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(dumped[keys[i]], i) << keys[i];
+  EXPECT_EQ(dumped["Lose"], "T");
 }
 
 TEST_F(DriverTest, ExpectLogMatchesLinesInOrder) {

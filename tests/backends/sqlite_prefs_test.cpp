@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +11,13 @@
 
 #include "backends/sqlite/sqlite_prefs.hpp"
 #include "platform/engine.hpp"
+#include "support/store_files.hpp"
 #include "support/temp_dir.hpp"
 
 using engine::Engine;
 using engine::Prefs;
 using testing_support::TempDir;
+using namespace testing_support;
 
 namespace {
 
@@ -24,20 +25,6 @@ std::unique_ptr<Prefs> openPrefs(const TempDir& dir, engine::Log* log = nullptr)
   auto prefs = std::make_unique<Prefs>(log);
   engine::attachSqlitePrefs(*prefs, dir.path().string(), log);
   return prefs;
-}
-
-std::string integrityOf(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* statement = nullptr;
-  std::string verdict = "cannot open";
-  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-      sqlite3_step(statement) == SQLITE_ROW) {
-    verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return verdict;
 }
 
 TEST(SqlitePrefs, DefaultsKindsAndValuesSurviveClosingAndReopening) {
@@ -52,6 +39,7 @@ TEST(SqlitePrefs, DefaultsKindsAndValuesSurviveClosingAndReopening) {
     prefs->setInt("flip", 5);
     prefs->setString("flip", "now a string");  // one value per key: the string replaces the number
     prefs->setInt("min", std::numeric_limits<int32_t>::min());
+    prefs->setString("with nul", std::string("a\0b", 3));
     EXPECT_EQ(prefs->getInt("flip"), 0);
     prefs->commit();
   }
@@ -62,7 +50,30 @@ TEST(SqlitePrefs, DefaultsKindsAndValuesSurviveClosingAndReopening) {
   EXPECT_EQ(prefs->getInt("code"), 0);
   EXPECT_EQ(prefs->getString("flip"), "now a string");
   EXPECT_EQ(prefs->getInt("min"), std::numeric_limits<int32_t>::min());
-  EXPECT_EQ(prefs->getInt("coins cost"), 0);  // keys compare exactly, case included
+  EXPECT_EQ(prefs->getString("with nul"), std::string("a\0b", 3));  // a value is kept whole
+  EXPECT_EQ(prefs->getInt("coins cost"), 0);                        // keys compare exactly, case included
+}
+
+TEST(SqlitePrefs, ARowWhoseKeyHoldsANulByteIsIgnoredAndLeftInTheFile) {
+  TempDir dir;
+  const std::string path = dir.file(engine::kPrefsFileName);
+  writeStore(path, {{"Coins Cost", 120}});
+  // Read up to its NUL byte, this key used to pass for "Coins Cost" and hide the real balance.
+  ASSERT_TRUE(runSql(path, "INSERT INTO prefs VALUES ('Coins Cost' || char(0) || 'x', 99999)"));
+  {
+    auto prefs = openPrefs(dir);
+    EXPECT_EQ(prefs->getInt("Coins Cost"), 120);
+    EXPECT_EQ(prefs->getInt(std::string("Coins Cost\0x", 12)), 0);
+    int keys = 0;
+    prefs->forEach([&](const std::string&, const engine::PrefValue&) { ++keys; });
+    EXPECT_EQ(keys, 1);
+    prefs->setInt("Coins Cost", 130);
+    prefs->commit();
+  }
+  const auto rows = storedRows(path);
+  EXPECT_EQ(rows.size(), 2u);
+  EXPECT_EQ(std::get<int32_t>(rows.at(std::string("Coins Cost\0x", 12))), 99999);
+  EXPECT_EQ(std::get<int32_t>(rows.at("Coins Cost")), 130);
 }
 
 TEST(SqlitePrefs, TheWritesOfAFrameReachTheFileWhenTheFrameEnds) {
@@ -82,58 +93,80 @@ TEST(SqlitePrefs, TheWritesOfAFrameReachTheFileWhenTheFrameEnds) {
   EXPECT_EQ(other.getInt("Score"), 45);
 }
 
-// A real store with many rows whose middle pages were overwritten: it opens, but fails its integrity check.
-void writeDamagedDatabase(const std::string& path) {
-  {
-    Prefs prefs;
-    prefs.attach(std::make_unique<engine::SqlitePrefsBackend>(path, nullptr));
-    for (int i = 0; i < 2000; ++i) prefs.setString("key" + std::to_string(i), std::string(100, 'v'));
-    prefs.commit();
-  }
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  file.seekp(4096 * 3);
-  file << std::string(4096 * 4, '\x5a');
+// A real store with many rows, left in the rollback journal mode (which a writing connection would switch to
+// WAL), then damaged: `bytes` written at `offset`.
+std::function<void(const std::string&)> damagedDatabase(long offset, std::string bytes) {
+  return [offset, bytes](const std::string& path) {
+    std::map<std::string, engine::PrefValue> values;
+    for (int i = 0; i < 2000; ++i) values["key" + std::to_string(i)] = std::string(100, 'v');
+    writeStore(path, values);
+    runSql(path, "PRAGMA journal_mode=DELETE");
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file << bytes;
+  };
 }
 
-TEST(SqlitePrefs, AFileThatIsNotASoundDatabaseIsMovedAsideAndTheGameStartsFromDefaults) {
+std::function<void(const std::string&)> database(const char* sql) {
+  return [sql](const std::string& path) { ASSERT_TRUE(runSql(path, sql)) << sql; };
+}
+
+TEST(SqlitePrefs, ADamagedFileIsMovedAsideByteForByteAndTheGameStartsFromDefaults) {
   struct Case {
     const char* name;
     std::function<void(const std::string&)> make;
+    const char* reason;  // how the line names the damage
   };
   const Case cases[] = {
-      {"text", [](const std::string& path) { std::ofstream(path) << "not a database, just text\n"; }},
-      {"damaged pages", writeDamagedDatabase},
+      {"text", [](const std::string& path) { std::ofstream(path) << "not a database, just text\n"; },
+       "(file is not a database)"},
+      {"overwritten pages", damagedDatabase(4096 * 3, std::string(4096 * 4, '\x5a')),
+       "(database disk image is malformed)"},
+      // The integrity check answers this one with a heading and a line for each bad cell.
+      {"bad cell offsets", damagedDatabase(4096 * 4 + 8, std::string(4, '\0')),
+       "(integrity check: On tree page 5 cell 1: Offset 0 out of range"},
+      // SQLite would read it and refuse every write: the game would never save again.
+      {"a header for a newer writer", damagedDatabase(18, std::string(1, '\x03')),
+       "(its header asks for a newer version of SQLite to write it)"},
+      {"a view", database("CREATE VIEW prefs AS SELECT 'key1' AS key, 'v' AS value"), "(\"prefs\" is not a table)"},
+      {"not strict",
+       database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY); INSERT INTO prefs VALUES "
+                "('key1', '007')"),
+       "(the \"prefs\" table is not STRICT)"},
+      {"other columns", database("CREATE TABLE prefs (key TEXT PRIMARY KEY, value ANY, since INT NOT NULL) STRICT"),
+       "(the \"prefs\" table does not have the columns key TEXT PRIMARY KEY and value ANY)"},
+      {"a trigger",
+       database("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID; CREATE TRIGGER "
+                "no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"),
+       "(the \"prefs\" table has triggers)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.file(engine::kPrefsFileName);
     c.make(path);
-    const auto originalSize = std::filesystem::file_size(path);
+    const std::string original = fileBytes(path);
     engine::Log log;
+    std::vector<std::string> alerts;
+    log.setAlertSink([&](std::string_view line) { alerts.emplace_back(line); });
     auto prefs = openPrefs(dir, &log);
     EXPECT_EQ(prefs->getString("key1"), "");
 
-    std::vector<std::filesystem::path> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("prefs.sqlite3.broken-", 0) == 0 && name.find("-wal") == std::string::npos &&
-          name.find("-shm") == std::string::npos) {
-        aside.push_back(entry.path());
-      }
+    std::vector<std::string> aside;
+    for (const std::string& name : namesStartingWith(dir.path(), "prefs.sqlite3.broken-")) {
+      if (name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) aside.push_back(name);
     }
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(std::filesystem::file_size(aside[0]), originalSize);  // moved, never deleted or rewritten
+    // Moved exactly as it was: the checks ran read-only (a writing connection used to switch it to WAL first).
+    EXPECT_TRUE(fileBytes(dir.file(aside[0])) == original);
 
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines()[0];
-    EXPECT_NE(line.find("\"" + path + "\""), std::string::npos) << line;
-    EXPECT_NE(line.find("\"" + aside[0].string() + "\""), std::string::npos) << line;
-    EXPECT_NE(line.find("starts from defaults"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"" + path + "\" is damaged " + c.reason), std::string::npos) << line;
+    EXPECT_NE(line.find("moved to \"" + dir.file(aside[0]) + "\""), std::string::npos) << line;
+    EXPECT_NE(line.find("the game starts from defaults"), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;  // SQLite's several lines become one
+    EXPECT_EQ(alerts, std::vector<std::string>{line});      // and it reaches standard error
 
     // The new file works.
     prefs->setInt("Money Cost", 3);
@@ -143,12 +176,15 @@ TEST(SqlitePrefs, AFileThatIsNotASoundDatabaseIsMovedAsideAndTheGameStartsFromDe
   }
 }
 
-TEST(SqlitePrefs, AFailedCommitKeepsTheWritesAndRetries) {
+TEST(SqlitePrefs, AFailedCommitKeepsTheWritesAndSpacesItsRetries) {
   struct Flaky : engine::PrefsBackend {
-    int failuresLeft = 2;
+    int failuresLeft = 9;
+    std::vector<int> triedAt;
+    int call = 0;
     std::vector<engine::PrefEntry> stored;
     std::vector<engine::PrefEntry> load() override { return {}; }
     bool commit(const std::vector<engine::PrefEntry>& writes, std::string& error) override {
+      triedAt.push_back(call);
       if (failuresLeft-- > 0) {
         error = "disk full";
         return false;
@@ -158,22 +194,35 @@ TEST(SqlitePrefs, AFailedCommitKeepsTheWritesAndRetries) {
     }
   };
   engine::Log log;
+  std::vector<std::string> alerts;
+  log.setAlertSink([&](std::string_view line) { alerts.emplace_back(line); });
   Prefs prefs(&log);
   auto owned = std::make_unique<Flaky>();
   Flaky& flaky = *owned;
   prefs.attach(std::move(owned));
   prefs.setInt("a", 1);
-  prefs.commit();
-  prefs.setInt("a", 2);
-  prefs.setInt("b", 3);
-  prefs.commit();
-  EXPECT_EQ(prefs.pendingWrites(), 2u);
-  prefs.commit();
-  EXPECT_EQ(prefs.pendingWrites(), 0u);
+  for (flaky.call = 1; flaky.call <= 400 && prefs.pendingWrites() > 0; ++flaky.call) {
+    if (flaky.call == 2) prefs.setInt("a", 2);
+    if (flaky.call == 2) prefs.setInt("b", 3);
+    prefs.commit();
+  }
+  // After n failures in a row the next try comes 2^n commits later, never more than 64.
+  EXPECT_EQ(flaky.triedAt, (std::vector<int>{1, 3, 7, 15, 31, 63, 127, 191, 255, 319}));
   ASSERT_EQ(flaky.stored.size(), 2u);
   EXPECT_EQ(std::get<int32_t>(flaky.stored[0].value), 2);
-  EXPECT_EQ(log.lines().size(), 2u);  // one line for the trouble, one when it is over
-  EXPECT_EQ(log.lines()[0], "Saving progress failed (disk full); the game keeps the changes and tries again");
+  EXPECT_EQ(alerts,
+            (std::vector<std::string>{"Saving progress failed (disk full); the game keeps the changes and tries again",
+                                      "Saving progress works again; nothing was lost"}));
+
+  // A try on suspension ignores the spacing; at exit what cannot be saved is said to be lost.
+  flaky.failuresLeft = 100;
+  prefs.setInt("c", 4);
+  prefs.commit();
+  const size_t tries = flaky.triedAt.size();
+  prefs.commitNow();
+  prefs.commitAtExit();
+  EXPECT_EQ(flaky.triedAt.size(), tries + 2);
+  EXPECT_EQ(alerts.back(), "Saving progress failed at exit; the last 1 changed values are lost");
 }
 
 TEST(SqlitePrefs, AProcessKilledRightAfterAFrameEndsLosesNothingOfThatFrame) {

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kChildVariable = "FEATHERLINE_OWN_X_SERVER";
 constexpr int kStartTimeoutMs = 30000;
+constexpr int kStopTimeoutMs = 2000;
 
 // Forks and runs `argv` with `env`; the child is killed if this process dies first (a ctest timeout).
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1) {
@@ -59,6 +61,16 @@ std::string findXvfb() {
     if (access(path, X_OK) == 0) return path;
   }
   return "";
+}
+
+// Whether the child `pid` ends within `ms`; it is left to be reaped.
+bool exitsWithin(pid_t pid, int ms) {
+  const int handle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (handle < 0) return false;
+  pollfd ended{handle, POLLIN, 0};
+  const bool exited = poll(&ended, 1, ms) > 0;
+  close(handle);
+  return exited;
 }
 
 int waitFor(pid_t pid) {
@@ -101,7 +113,10 @@ class XServer {
   }
   ~XServer() {
     if (m_pid <= 0) return;
+    // Xvfb's SIGTERM handler only sets a flag for its main loop, which now and then is already asleep in a
+    // ten-minute wait for clients that will never come: so it gets a moment, then the kill.
     kill(m_pid, SIGTERM);
+    if (!exitsWithin(m_pid, kStopTimeoutMs)) kill(m_pid, SIGKILL);
     waitFor(m_pid);
   }
   XServer(const XServer&) = delete;

@@ -58,6 +58,10 @@ bool parsePrice(std::string_view text, int32_t& price) {
   return true;
 }
 
+std::string unlockKey(progress::ItemKind kind, Currency currency, int action) {
+  return progress::ownershipKey(kind, progress::itemBoughtBy(kind, currency, action));
+}
+
 void attemptPurchase(engine::Component& buyer, Currency currency, const PurchaseArrays& arrays, int x,
                      const std::string& ownershipKey, int32_t& price, std::string_view logSuffix) {
   const engine::ui::Text* label = at(arrays.priceLabels, x);

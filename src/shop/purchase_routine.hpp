@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/graphic.hpp"
+#include "progress/item_kinds.hpp"
 #include "run/refs.hpp"
 
 namespace engine {
@@ -17,7 +18,11 @@ class Component;
 
 namespace game::shop {
 
-enum class Currency { Coins, Money };
+using progress::Currency;
+
+// The ownership key that the action numbered `action` (buy1 is 1) of the kind's buy component for `currency`
+// unlocks.
+std::string unlockKey(progress::ItemKind kind, Currency currency, int action);
 
 // A price label's text as a base-10 32-bit integer: blanks around it and one leading sign are accepted;
 // anything else (no digits, other characters, a value outside the 32-bit range) is refused.

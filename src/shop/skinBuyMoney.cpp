@@ -1,8 +1,6 @@
 #include "shop/skinBuyMoney.hpp"
 
-#include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
 
 namespace game {
 
@@ -29,8 +27,7 @@ std::vector<void (skinBuyMoney::*)()> skinBuyMoney::buyActions() {
 
 void skinBuyMoney::buy(int number) {
   x = number - 1;
-  WhatToDoInOneTime(progress::SavedProgress::ownershipKey(progress::ItemKind::Skin,
-                                                          catalogue::kSkinsForMoney[static_cast<size_t>(x)]));
+  WhatToDoInOneTime(shop::unlockKey(progress::ItemKind::Skin, shop::Currency::Money, number));
 }
 
 void skinBuyMoney::WhatToDoInOneTime(const std::string& key) {

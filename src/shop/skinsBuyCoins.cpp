@@ -1,8 +1,6 @@
 #include "shop/skinsBuyCoins.hpp"
 
-#include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
 
 namespace game {
 
@@ -34,8 +32,7 @@ std::vector<void (skinsBuyCoins::*)()> skinsBuyCoins::buyActions() {
 
 void skinsBuyCoins::buy(int number) {
   x = number - 1;
-  WhatToDoInOneTime(progress::SavedProgress::ownershipKey(progress::ItemKind::Skin,
-                                                          catalogue::kSkinsForCoins[static_cast<size_t>(x)]));
+  WhatToDoInOneTime(shop::unlockKey(progress::ItemKind::Skin, shop::Currency::Coins, number));
 }
 
 void skinsBuyCoins::WhatToDoInOneTime(const std::string& key) {

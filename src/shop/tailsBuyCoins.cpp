@@ -1,8 +1,6 @@
 #include "shop/tailsBuyCoins.hpp"
 
-#include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
 
 namespace game {
 
@@ -23,8 +21,7 @@ std::vector<void (tailsBuyCoins::*)()> tailsBuyCoins::buyActions() {
 
 void tailsBuyCoins::buy(int number) {
   x = number - 1;
-  tailId = progress::SavedProgress::ownershipKey(progress::ItemKind::Tail,
-                                                 catalogue::kTailsForCoins[static_cast<size_t>(x)]);
+  tailId = shop::unlockKey(progress::ItemKind::Tail, shop::Currency::Coins, number);
   WhatToDoInOneTime();
 }
 

@@ -1,8 +1,6 @@
 #include "shop/tailsBuyMoney.hpp"
 
-#include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
 
 namespace game {
 
@@ -27,8 +25,7 @@ std::vector<void (tailsBuyMoney::*)()> tailsBuyMoney::buyActions() {
 
 void tailsBuyMoney::buy(int number) {
   x = number - 1;
-  tailId = progress::SavedProgress::ownershipKey(progress::ItemKind::Tail,
-                                                 catalogue::kTailsForMoney[static_cast<size_t>(x)]);
+  tailId = shop::unlockKey(progress::ItemKind::Tail, shop::Currency::Money, number);
   WhatToDoInOneTime();
 }
 

@@ -1,8 +1,6 @@
 #include "shop/wingsBuyCoins.hpp"
 
-#include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
 
 namespace game {
 
@@ -34,8 +32,7 @@ std::vector<void (wingsBuyCoins::*)()> wingsBuyCoins::buyActions() {
 
 void wingsBuyCoins::buy(int number) {
   x = number - 1;
-  wingId = progress::SavedProgress::ownershipKey(progress::ItemKind::Wing,
-                                                 catalogue::kWingsForCoins[static_cast<size_t>(x)]);
+  wingId = shop::unlockKey(progress::ItemKind::Wing, shop::Currency::Coins, number);
   WhatToDoInOneTime();
 }
 

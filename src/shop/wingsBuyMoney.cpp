@@ -1,8 +1,6 @@
 #include "shop/wingsBuyMoney.hpp"
 
-#include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
 
 namespace game {
 
@@ -26,8 +24,7 @@ std::vector<void (wingsBuyMoney::*)()> wingsBuyMoney::buyActions() {
 
 void wingsBuyMoney::buy(int number) {
   x = number - 1;
-  wingId = progress::SavedProgress::ownershipKey(progress::ItemKind::Wing,
-                                                 catalogue::kWingsForMoney[static_cast<size_t>(x)]);
+  wingId = shop::unlockKey(progress::ItemKind::Wing, shop::Currency::Money, number);
   WhatToDoInOneTime();
 }
 

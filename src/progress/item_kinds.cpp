@@ -251,7 +251,6 @@ int buyActionCount(ItemKind kind, Currency currency) {
 }
 
 int highlightActionCount(ItemKind kind) { return itemCount(kind) + kindInfo(kind).extraHighlights; }
-int choiceActionCount(ItemKind kind) { return itemCount(kind); }
 
 int itemBoughtBy(ItemKind kind, Currency currency, int action) {
   int item = -1, actions = 0;

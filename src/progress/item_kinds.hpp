@@ -2,7 +2,9 @@
 // The kinds of item the character wears (skins, wings, tails) and the one table that says all there is to say
 // about them. Per kind: its saved keys, its page of the shop and its prices. Per item, in selection-index order
 // (item_kinds.cpp): how the shop offers it and how it looks. The rest follows from the order of the rows: how
-// many items a kind has, the number of each item's ownership key, the buy action that sells it and its price.
+// many items a kind has, the number of each item's ownership key, the buy action that sells it and its price,
+// and the numbered actions of the shop's components (the build lists them from this table, see
+// src/tools/numbered_actions.cpp). So a new item is one new row at the end of its kind's list.
 //
 // Rows are only ever added at the end: an item's ownership key is numbered by the keyed rows before it and its
 // buy action by the rows of its currency before it, and saved progress holds those numbers.
@@ -76,12 +78,11 @@ struct ShopItem {
 ShopItem shopItem(ItemKind kind, int index);
 std::vector<ShopItem> shopItems(ItemKind kind);  // every item of the kind, in selection-index order
 
-// The numbered UI actions of the shop's components for one kind. buy<K> (K from 1) of the buy component of each
-// currency, one an item of that currency; Skin<n> (n from 1) of the highlight component, one an item plus the
-// kind's extra ones; and Skin, Skin<i> (i from 1) of the selection component, one an item.
+// The numbered UI actions of the shop's components for one kind: buy<K> (K from 1) of the buy component of each
+// currency, one an item of that currency; Skin<n> (n from 1) of the highlight component, one an item and the
+// kind's extra ones. (Its selection component has Skin and Skin<i>, one an item.)
 int buyActionCount(ItemKind kind, Currency currency);
 int highlightActionCount(ItemKind kind);
-int choiceActionCount(ItemKind kind);
 // The item number that buy<action> of the kind's buy component for `currency` unlocks.
 int itemBoughtBy(ItemKind kind, Currency currency, int action);
 

@@ -16,9 +16,9 @@ namespace {
 
 // A store holding every key the game uses: the 80 ownership keys and the rest.
 void fillLikeTheGame(engine::Prefs& prefs) {
-  for (int i = 0; i < progress::kSkinPositions; ++i) prefs.setInt(progress::skinOwnershipKey(i), i % 2);
-  for (int i = 0; i < progress::kWingPositions; ++i) prefs.setInt(progress::wingOwnershipKey(i), i % 2);
-  for (int i = 0; i < progress::kTailPositions; ++i) prefs.setInt(progress::tailOwnershipKey(i), i % 2);
+  for (progress::ItemKind kind : progress::kItemKinds) {
+    for (int i = 0; i < progress::keyCount(kind); ++i) prefs.setInt(progress::ownershipKey(kind, i), i % 2);
+  }
   progress::SavedProgress saved(prefs);
   saved.setCoinsCost(1234);
   saved.setCoinsInSingleGame(50);

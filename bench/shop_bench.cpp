@@ -46,10 +46,8 @@ BENCHMARK(BM_shop_frame)->Unit(benchmark::kMicrosecond);
 
 void BM_shop_icons(benchmark::State& state) {
   for (auto _ : state) {
-    for (assets::CosmeticKind kind :
-         {assets::CosmeticKind::Skin, assets::CosmeticKind::Wing, assets::CosmeticKind::Tail}) {
-      for (size_t i = 0; i < assets::cosmeticCount(kind); ++i)
-        benchmark::DoNotOptimize(assets::paintCosmeticIcon(kind, i));
+    for (progress::ItemKind kind : progress::kItemKinds) {
+      for (size_t i = 0; assets::isItem(kind, i); ++i) benchmark::DoNotOptimize(assets::paintCosmeticIcon(kind, i));
     }
   }
 }

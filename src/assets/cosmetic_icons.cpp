@@ -17,6 +17,7 @@ using art::polygonShape;
 using art::segmentShape;
 using art::shade;
 using art::Shape;
+using progress::ItemKind;
 
 namespace {
 
@@ -382,31 +383,31 @@ engine::Image tailIcon(const TailLook& look) {
 
 }  // namespace
 
-engine::Image paintCosmeticIcon(CosmeticKind kind, size_t index) {
-  if (index >= cosmeticCount(kind)) return {};
+engine::Image paintCosmeticIcon(ItemKind kind, size_t index) {
+  if (!isItem(kind, index)) return {};
   switch (kind) {
-    case CosmeticKind::Skin:
-      return skinIcon(skinLooks()[index]);
-    case CosmeticKind::Wing:
-      return wingIcon(wingLooks()[index]);
-    case CosmeticKind::Tail:
-      return tailIcon(tailLooks()[index]);
+    case ItemKind::Skin:
+      return skinIcon(progress::skinLook(static_cast<int>(index)));
+    case ItemKind::Wing:
+      return wingIcon(progress::wingLook(static_cast<int>(index)));
+    case ItemKind::Tail:
+      return tailIcon(progress::tailLook(static_cast<int>(index)));
   }
   return {};
 }
 
-engine::SpriteRef CosmeticIcons::icon(CosmeticKind kind, size_t index) {
-  if (index >= cosmeticCount(kind)) return nullptr;
+engine::SpriteRef CosmeticIcons::icon(ItemKind kind, size_t index) {
+  if (!isItem(kind, index)) return nullptr;
   auto& painted = m_painted[{kind, index}];
   if (!painted) {
-    const char* prefix = kind == CosmeticKind::Skin ? "skinIcon" : kind == CosmeticKind::Wing ? "wingIcon" : "tailIcon";
+    const char* prefix = kind == ItemKind::Skin ? "skinIcon" : kind == ItemKind::Wing ? "wingIcon" : "tailIcon";
     painted = engine::makeSprite(prefix + std::to_string(index), paintCosmeticIcon(kind, index));
   }
   return painted;
 }
 
-engine::SpriteRef CosmeticIcons::iconInFrame(CosmeticKind kind, size_t index, int64_t frame) {
-  if (index >= cosmeticCount(kind)) return nullptr;
+engine::SpriteRef CosmeticIcons::iconInFrame(ItemKind kind, size_t index, int64_t frame) {
+  if (!isItem(kind, index)) return nullptr;
   if (auto found = m_painted.find({kind, index}); found != m_painted.end()) return found->second;
   if (frame != m_frame) {
     m_frame = frame;

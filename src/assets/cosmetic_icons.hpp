@@ -21,18 +21,18 @@ class CosmeticIcons final : public engine::Service {
   static constexpr int kPaintsPerFrame = 4;  // about 3 ms of a frame in a release build
 
   // The icon of an item, painted now if it was not yet; null for an index off the catalogue.
-  engine::SpriteRef icon(CosmeticKind kind, size_t index);
+  engine::SpriteRef icon(progress::ItemKind kind, size_t index);
   // The same, but painting at most kPaintsPerFrame new icons in the frame numbered `frame`: null when this
   // frame's share is used up (ask again in a later frame).
-  engine::SpriteRef iconInFrame(CosmeticKind kind, size_t index, int64_t frame);
+  engine::SpriteRef iconInFrame(progress::ItemKind kind, size_t index, int64_t frame);
 
  private:
-  std::map<std::pair<CosmeticKind, size_t>, engine::SpriteRef> m_painted;
+  std::map<std::pair<progress::ItemKind, size_t>, engine::SpriteRef> m_painted;
   int64_t m_frame = -1;
   int m_paintedThisFrame = 0;
 };
 
 // One icon, painted now (the service's painter, exposed for tests and for scenes built without the service).
-engine::Image paintCosmeticIcon(CosmeticKind kind, size_t index);
+engine::Image paintCosmeticIcon(progress::ItemKind kind, size_t index);
 
 }  // namespace assets

@@ -16,6 +16,7 @@ using engine::GameObject;
 using engine::MaterialRef;
 using engine::MeshRef;
 using engine::Vec3;
+using progress::ItemKind;
 
 namespace {
 
@@ -188,7 +189,7 @@ void buildHeadwear(Parts& p, GameObject& head, const SkinLook& look) {
 }
 
 void buildSkin(CosmeticModels& models, GameObject& root, size_t index) {
-  const SkinLook& look = skinLooks()[index];
+  const SkinLook& look = progress::skinLook(static_cast<int>(index));
   Parts p(root, models.meshes());
   const auto& m = models.meshes();
   MaterialRef body;
@@ -242,7 +243,7 @@ FlatWingSize flatWingSize(WingForm form) {
 }
 
 void buildWing(CosmeticModels& models, GameObject& root, size_t index) {
-  const WingLook& look = wingLooks()[index];
+  const WingLook& look = progress::wingLook(static_cast<int>(index));
   Parts p(root, models.meshes());
   const auto& m = models.meshes();
   GameObject& left = p.pivot(root, "Left", {-0.7f, 0.25f, 0});
@@ -333,7 +334,7 @@ void buildWing(CosmeticModels& models, GameObject& root, size_t index) {
 Vec3 along(float back, float up = 0.0f, float side = 0.0f) { return {side, up, -back}; }
 
 void buildTail(CosmeticModels& models, GameObject& root, size_t index) {
-  const TailLook& look = tailLooks()[index];
+  const TailLook& look = progress::tailLook(static_cast<int>(index));
   Parts p(root, models.meshes());
   const auto& m = models.meshes();
   GameObject& sway = p.pivot(root, "Sway", Vec3(0.0f));
@@ -566,37 +567,38 @@ std::shared_ptr<CosmeticModels> CosmeticModels::create() {
 engine::SpriteRef CosmeticModels::pattern(size_t skin) {
   auto& made = m_patterns[skin];
   if (!made)
-    made = engine::makeSprite("Pattern" + std::to_string(skin), art::patternPicture(skinLooks()[skin], 128, 64));
+    made = engine::makeSprite("Pattern" + std::to_string(skin),
+                              art::patternPicture(progress::skinLook(static_cast<int>(skin)), 128, 64));
   return made;
 }
 
 engine::SpriteRef CosmeticModels::wingPicture(size_t wing) {
   auto& made = m_wingPictures[wing];
   if (!made)
-    made =
-        engine::makeSprite("WingPicture" + std::to_string(wing), art::flatWingPicture(wingLooks()[wing], kPictureSize));
+    made = engine::makeSprite("WingPicture" + std::to_string(wing),
+                              art::flatWingPicture(progress::wingLook(static_cast<int>(wing)), kPictureSize));
   return made;
 }
 
 engine::SpriteRef CosmeticModels::tailPicture(size_t tail) {
   auto& made = m_tailPictures[tail];
   if (!made)
-    made =
-        engine::makeSprite("TailPicture" + std::to_string(tail), art::flatTailPicture(tailLooks()[tail], kPictureSize));
+    made = engine::makeSprite("TailPicture" + std::to_string(tail),
+                              art::flatTailPicture(progress::tailLook(static_cast<int>(tail)), kPictureSize));
   return made;
 }
 
-engine::TemplateRef CosmeticModels::item(CosmeticKind kind, size_t index) {
-  if (index >= cosmeticCount(kind)) return nullptr;
+engine::TemplateRef CosmeticModels::item(ItemKind kind, size_t index) {
+  if (!isItem(kind, index)) return nullptr;
   std::shared_ptr<CosmeticModels> self = shared_from_this();
   switch (kind) {
-    case CosmeticKind::Skin:
+    case ItemKind::Skin:
       return engine::makeTemplate("Skin" + std::to_string(index),
                                   [self, index](GameObject& root) { buildSkin(*self, root, index); });
-    case CosmeticKind::Wing:
+    case ItemKind::Wing:
       return engine::makeTemplate("Wing" + std::to_string(index),
                                   [self, index](GameObject& root) { buildWing(*self, root, index); });
-    case CosmeticKind::Tail:
+    case ItemKind::Tail:
       return engine::makeTemplate(
           "Tail" + std::to_string(index), [self, index](GameObject& root) { buildTail(*self, root, index); },
           Vec3(0, kTailY, kTailZ));
@@ -604,9 +606,9 @@ engine::TemplateRef CosmeticModels::item(CosmeticKind kind, size_t index) {
   return nullptr;
 }
 
-std::vector<engine::TemplateRef> CosmeticModels::templates(CosmeticKind kind) {
+std::vector<engine::TemplateRef> CosmeticModels::templates(ItemKind kind) {
   std::vector<engine::TemplateRef> list;
-  for (size_t i = 0; i < cosmeticCount(kind); ++i) list.push_back(item(kind, i));
+  for (size_t i = 0; isItem(kind, i); ++i) list.push_back(item(kind, i));
   return list;
 }
 

@@ -25,9 +25,9 @@ class CosmeticModels : public std::enable_shared_from_this<CosmeticModels> {
   static std::shared_ptr<CosmeticModels> create();
 
   // Every item of a kind, in selection-index order.
-  std::vector<engine::TemplateRef> templates(CosmeticKind kind);
+  std::vector<engine::TemplateRef> templates(progress::ItemKind kind);
   // One item; null for an index off the catalogue.
-  engine::TemplateRef item(CosmeticKind kind, size_t index);
+  engine::TemplateRef item(progress::ItemKind kind, size_t index);
 
   // Where a tail sits on the body, relative to the tail place (the tail's root pose).
   static constexpr float kTailY = 0.2f;

@@ -1,18 +1,25 @@
 #pragma once
-// The cosmetics catalogue: every skin, wing and tail the character can wear, by selection index, with its name
-// and what its look is made of. The same description drives the 3D model put on the character
-// (cosmetic_models.hpp) and the icon of the shop (cosmetic_icons.hpp), so the two always agree.
+// What the look of a skin, wing or tail is made of. The looks themselves are rows of the item table
+// (progress/item_kinds.cpp), one an item; the same description drives the 3D model put on the character
+// (cosmetic_models.hpp) and the icon of the shop (cosmetic_icons.hpp), so the two always agree. A field left out
+// of a row is nothing: no pattern, no headwear, no glow, opaque.
 
-#include <array>
 #include <cstddef>
 
 #include "platform/math.hpp"
+#include "progress/item_kinds.hpp"
 
 namespace assets {
 
 using engine::Color;
 
-enum class CosmeticKind { Skin, Wing, Tail };
+// The run scene's builder still names the kinds by their older name.
+using CosmeticKind = progress::ItemKind;
+
+// Whether `index` is a selection index of the kind (the models and icons count in size_t).
+inline bool isItem(progress::ItemKind kind, size_t index) {
+  return index < static_cast<size_t>(progress::itemCount(kind));
+}
 
 // A picture on the body: printed on its texture, so it wraps around the body.
 enum class Pattern {
@@ -54,12 +61,12 @@ struct SkinLook {
   Color body;
   Color belly;
   Color beak;
-  Pattern pattern;
-  Color ink;  // the pattern's colour
-  Headwear headwear;
-  Color headwearColor;
-  float glow;   // how much the body shines by itself, 0..1
-  float alpha;  // below 1: see-through
+  Pattern pattern = Pattern::None;
+  Color ink{0, 0, 0, 0};  // the pattern's colour
+  Headwear headwear = Headwear::None;
+  Color headwearColor{0, 0, 0, 0};
+  float glow = 0;   // how much the body shines by itself, 0..1
+  float alpha = 1;  // below 1: see-through
 };
 
 // Feather, Giant, Plane, Butterfly, BestButterfly and Cool wings are flat pictures cut to their outline; Circle,
@@ -70,10 +77,10 @@ struct WingLook {
   const char* name;
   WingForm form;
   Color main;
-  Color second;  // spots, rings, the inner disc, blade tips
-  Color edge;    // outline and trim
-  bool spots;    // extra dots on the picture
-  float glow;
+  Color second;        // spots, rings, the inner disc, blade tips
+  Color edge;          // outline and trim
+  bool spots = false;  // extra dots on the picture
+  float glow = 0;
 };
 
 enum class TailForm {
@@ -104,20 +111,8 @@ struct TailLook {
   TailForm form;
   Color main;
   Color second;
-  float glow;
-  int count;  // feathers of a fan, segments of a chain (0: the form's own number)
+  float glow = 0;
+  int count = 0;  // feathers of a fan, segments of a chain (0: the form's own number)
 };
-
-inline constexpr size_t kSkinCount = 34;
-inline constexpr size_t kWingCount = 28;
-inline constexpr size_t kTailCount = 22;
-
-const std::array<SkinLook, kSkinCount>& skinLooks();
-const std::array<WingLook, kWingCount>& wingLooks();
-const std::array<TailLook, kTailCount>& tailLooks();
-
-size_t cosmeticCount(CosmeticKind kind);
-// The item's name as the shop shows it; null for an index off the catalogue.
-const char* cosmeticName(CosmeticKind kind, size_t index);
 
 }  // namespace assets

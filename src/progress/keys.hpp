@@ -1,7 +1,6 @@
 #pragma once
 // Every key of the saved-progress store. No other module spells a key string.
 
-#include <string>
 #include <string_view>
 
 namespace progress {
@@ -35,14 +34,11 @@ inline constexpr std::string_view kLost = "T";
 inline constexpr std::string_view kNotLost = "F";
 inline constexpr std::string_view kTutorialSeen = "True";
 
-// Ownership keys by shop position: "OpenSkin" for position 0, then "OpenSkin1", "OpenSkin2", ... (no
-// separator, no leading zeros). The wing family keeps its historical spelling "OpendedWing".
-inline constexpr int kSkinPositions = 31;  // "OpenSkin" .. "OpenSkin30"
-inline constexpr int kWingPositions = 28;  // "OpendedWing" .. "OpendedWing27"
-inline constexpr int kTailPositions = 21;  // "OpenedTail" .. "OpenedTail20"
-
-std::string skinOwnershipKey(int position);
-std::string wingOwnershipKey(int position);
-std::string tailOwnershipKey(int position);
+// Ownership keys: the family name for item 0, then "OpenSkin1", "OpenSkin2", ... (the item number appended, no
+// separator, no leading zeros). The wing family keeps its historical spelling. Which kind owns which family and
+// how many keys it has: item_kinds.hpp.
+inline constexpr std::string_view kOpenSkin = "OpenSkin";
+inline constexpr std::string_view kOpendedWing = "OpendedWing";
+inline constexpr std::string_view kOpenedTail = "OpenedTail";
 
 }  // namespace progress

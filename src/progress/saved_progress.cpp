@@ -3,25 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/assert.hpp"
 #include "progress/keys.hpp"
 
 namespace progress {
 
 namespace {
-std::string_view selectionKey(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Skin:
-      return kSkin;
-    case ItemKind::Wing:
-      return kWing;
-    case ItemKind::Tail:
-      return kTail;
-  }
-  ENGINE_ASSERT(false, "unknown item kind");
-  return kSkin;
-}
-
 int32_t clamped(int64_t value) {
   if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
@@ -51,26 +37,11 @@ void SavedProgress::setRunLost(bool lost) { m_prefs.setString(kLose, std::string
 int32_t SavedProgress::score() const { return m_prefs.getInt(kScore); }
 void SavedProgress::setScore(int32_t value) { m_prefs.setInt(kScore, value); }
 
-int32_t SavedProgress::selected(ItemKind kind) const { return m_prefs.getInt(selectionKey(kind)); }
-void SavedProgress::setSelected(ItemKind kind, int32_t index) { m_prefs.setInt(selectionKey(kind), index); }
+int32_t SavedProgress::selected(ItemKind kind) const { return m_prefs.getInt(kindInfo(kind).selectionKey); }
+void SavedProgress::setSelected(ItemKind kind, int32_t index) { m_prefs.setInt(kindInfo(kind).selectionKey, index); }
 
-std::string SavedProgress::ownershipKey(ItemKind kind, int position) {
-  switch (kind) {
-    case ItemKind::Skin:
-      return skinOwnershipKey(position);
-    case ItemKind::Wing:
-      return wingOwnershipKey(position);
-    case ItemKind::Tail:
-      return tailOwnershipKey(position);
-  }
-  ENGINE_ASSERT(false, "unknown item kind");
-  return {};
-}
-
-bool SavedProgress::owned(ItemKind kind, int position) const {
-  return m_prefs.getInt(ownershipKey(kind, position)) == 1;
-}
-void SavedProgress::setOwned(ItemKind kind, int position) { m_prefs.setInt(ownershipKey(kind, position), 1); }
+bool SavedProgress::owned(ItemKind kind, int item) const { return m_prefs.getInt(ownershipKey(kind, item)) == 1; }
+void SavedProgress::setOwned(ItemKind kind, int item) { m_prefs.setInt(ownershipKey(kind, item), 1); }
 
 int32_t SavedProgress::soundKey() const { return m_prefs.getInt(kSoundKey); }
 void SavedProgress::setSoundKey(int32_t value) { m_prefs.setInt(kSoundKey, value); }

@@ -8,10 +8,9 @@
 #include <string_view>
 
 #include "platform/prefs.hpp"
+#include "progress/item_kinds.hpp"
 
 namespace progress {
-
-enum class ItemKind { Skin, Wing, Tail };
 
 class SavedProgress {
  public:
@@ -41,10 +40,9 @@ class SavedProgress {
 
   int32_t selected(ItemKind kind) const;  // "Skin", "Wing" or "Tail"
   void setSelected(ItemKind kind, int32_t index);
-  // The ownership key of a shop position reads 1.
-  bool owned(ItemKind kind, int position) const;
-  void setOwned(ItemKind kind, int position);  // writes 1
-  static std::string ownershipKey(ItemKind kind, int position);
+  // The ownership key of an item number (item_kinds.hpp) reads 1.
+  bool owned(ItemKind kind, int item) const;
+  void setOwned(ItemKind kind, int item);  // writes 1
 
   int32_t soundKey() const;
   void setSoundKey(int32_t value);

@@ -1,6 +1,7 @@
 #include "scenes/shop_canvas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -16,11 +17,11 @@ namespace scenes {
 
 namespace {
 
-using assets::CosmeticKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::ui::ElementDef;
+using progress::ItemKind;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kSoft{0.78f, 0.84f, 0.98f, 1};
@@ -162,27 +163,31 @@ void buildTabs(ShopCanvas& ui, GameObject& shelf, const Layout& l) {
   GameObject& row =
       engine::ui::addElement(shelf, ElementDef::at("Tabs", {0, l.tabsY}, {l.shelfSize.x, l.tabSize.y}, {0.5f, 1}))
           .gameObject();
-  const char* names[] = {"SkinsTab", "WingsTab", "TailsTab", "FreeTab"};
-  const char* labels[] = {"Skins", "Wings", "Tails", "Free"};
+  // A tab a kind, at its place, then the free rewards.
+  std::array<std::string, 4> labels;
+  for (ItemKind kind : progress::kItemKinds)
+    labels[static_cast<size_t>(progress::kindInfo(kind).shopTab)] = progress::kindInfo(kind).shopName;
+  labels[3] = "Free";
   const float step = l.tabSize.x + 8;
-  for (int i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < labels.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * step;
-    engine::ui::Button& tab =
-        spriteButton(row, ElementDef::at(names[i], {x, 0}, l.tabSize), i == 0 ? ui.sprites.tabOn : ui.sprites.tabOff);
-    ui.tabs[static_cast<size_t>(i)] = &tab;
-    ui.tabImages[static_cast<size_t>(i)] = tab.gameObject().getComponent<engine::ui::Image>();
+    engine::ui::Button& tab = spriteButton(row, ElementDef::at(labels[i] + "Tab", {x, 0}, l.tabSize),
+                                           i == 0 ? ui.sprites.tabOn : ui.sprites.tabOff);
+    ui.tabs[i] = &tab;
+    ui.tabImages[i] = tab.gameObject().getComponent<engine::ui::Image>();
     label(tab.gameObject(), ElementDef::fill("Label", 4), labels[i], l.portrait ? 22 : 20, kWhite, true);
   }
 }
 
 // One card: the icon (which tries the item on), the name, and the buy and wear buttons at the same spot.
-ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, const Offer& offer, Vec2 at, Vec2 size,
-                   const Layout& l) {
+ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, const progress::ShopItem& offer, Vec2 at,
+                   Vec2 size, const Layout& l) {
   ShopCard card;
   card.offer = offer;
   const std::string n = std::to_string(offer.index);
-  GameObject& root =
-      engine::ui::addImage(page, ElementDef::at(kindName(offer.kind), at, size), kWhite, ui.sprites.card).gameObject();
+  GameObject& root = engine::ui::addImage(page, ElementDef::at(progress::kindInfo(offer.kind).shopName, at, size),
+                                          kWhite, ui.sprites.card)
+                         .gameObject();
   card.card = &root;
   const float iconSize = std::min(size.x - 12, size.y * 0.48f);
   const float iconY = size.y / 2 - 5 - iconSize / 2;
@@ -191,7 +196,7 @@ ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, con
   card.icon->preserveAspect = true;
   card.preview = &card.icon->gameObject().addComponent<engine::ui::Button>();
   card.preview->targetGraphic = engine::Handle<engine::ui::Graphic>(static_cast<engine::ui::Graphic*>(card.icon));
-  const char* name = assets::cosmeticName(offer.kind, static_cast<size_t>(offer.index));
+  const char* name = progress::itemName(offer.kind, offer.index);
   const float buttonHeight = size.y * 0.21f;
   const float nameTop = iconY - iconSize / 2;
   const float nameBottom = -size.y / 2 + 6 + buttonHeight;
@@ -212,11 +217,11 @@ ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, con
            .gameObject();
   card.wearCheck->getComponent<engine::ui::Image>()->raycastTarget = false;
   card.wearCheck->setActive(false);
-  if (offer.sold) {
+  if (offer.forSale()) {
     card.wear->gameObject().setActive(false);
     ElementDef buyDef = buttonDef;
     buyDef.name = "Buy" + n;
-    const bool coins = offer.currency == Currency::Coins;
+    const bool coins = offer.currency == progress::Currency::Coins;
     card.buy = &spriteButton(root, buyDef, panelSprite(engine), coins ? kCoinButton : kMoneyButton);
     GameObject& buy = card.buy->gameObject();
     const float iconSide = buttonHeight * 0.78f;
@@ -230,12 +235,12 @@ ShopCard buildCard(engine::Engine& engine, ShopCanvas& ui, GameObject& page, con
   return card;
 }
 
-void buildShelf(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, CosmeticKind kind, size_t slot,
-                const Layout& l) {
-  ShopShelf& s = ui.shelves[slot];
-  const std::string name = kindName(kind);
+void buildShelf(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, ItemKind kind, const Layout& l) {
+  const progress::ItemKindInfo& info = progress::kindInfo(kind);
+  ShopShelf& s = ui.shelf(kind);
+  const std::string name = info.shopName;
   s.page = &engine::ui::addElement(shelf, ElementDef::fill(name + "Page")).gameObject();
-  const std::vector<Offer> offers = shopOffers(kind);
+  const std::vector<progress::ShopItem> offers = progress::shopItems(kind);
   const int perPage = l.columns * l.rows;
   const int pages = static_cast<int>((offers.size() + static_cast<size_t>(perPage) - 1) / static_cast<size_t>(perPage));
   // Page i sits one view further along the strip, so that the scrollbar value i / (pages - 1) centres it.
@@ -268,7 +273,7 @@ void buildShelf(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, Cosme
       s.cards.push_back(buildCard(engine, ui, page, offers[index], at, cardSize, l));
     }
   }
-  if (slot != 0) s.page->setActive(false);
+  if (info.shopTab != 0) s.page->setActive(false);
 }
 
 void buildFreePage(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, const Layout& l) {
@@ -315,18 +320,6 @@ void buildNotice(ShopCanvas& ui, const Layout& l) {
 
 }  // namespace
 
-const char* kindName(CosmeticKind kind) {
-  switch (kind) {
-    case CosmeticKind::Skin:
-      return "Skins";
-    case CosmeticKind::Wing:
-      return "Wings";
-    case CosmeticKind::Tail:
-      return "Tails";
-  }
-  return "Items";
-}
-
 ShopCanvas buildShopCanvas(engine::Engine& engine, bool portrait) {
   ShopCanvas ui;
   const Layout l = layoutFor(portrait);
@@ -342,10 +335,9 @@ ShopCanvas buildShopCanvas(engine::Engine& engine, bool portrait) {
   if (portrait) shelf.getComponent<engine::ui::RectTransform>()->setAnchors({0, 0}, {1, 0});
   if (portrait) shelf.getComponent<engine::ui::RectTransform>()->setSizeDelta({0, l.shelfSize.y});
   buildTabs(ui, shelf, l);
-  const CosmeticKind kinds[] = {CosmeticKind::Skin, CosmeticKind::Wing, CosmeticKind::Tail};
-  for (size_t k = 0; k < 3; ++k) {
-    buildShelf(engine, ui, shelf, kinds[k], k, l);
-    ui.pages[k] = ui.shelves[k].page;
+  for (ItemKind kind : progress::kItemKinds) {
+    buildShelf(engine, ui, shelf, kind, l);
+    ui.pages[static_cast<size_t>(progress::kindInfo(kind).shopTab)] = ui.shelf(kind).page;
   }
   buildFreePage(engine, ui, shelf, l);
 

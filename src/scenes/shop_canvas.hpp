@@ -7,19 +7,18 @@
 #include <array>
 #include <vector>
 
-#include "assets/cosmetics.hpp"
 #include "platform/game_object.hpp"
 #include "platform/math.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/scrollbar.hpp"
-#include "scenes/shop_offers.hpp"
+#include "progress/item_kinds.hpp"
 #include "scenes/shop_sprites.hpp"
 
 namespace scenes {
 
 struct ShopCard {
-  Offer offer;
+  progress::ShopItem offer;
   engine::GameObject* card = nullptr;     // named "Skins", "Wings" or "Tails"
   engine::ui::Button* preview = nullptr;  // "Preview<i>": the icon, which tries the item on
   engine::ui::Image* icon = nullptr;
@@ -53,7 +52,10 @@ struct ShopCanvas {
   std::array<engine::ui::Button*, 4> tabs{};
   std::array<engine::ui::Image*, 4> tabImages{};
   std::array<engine::GameObject*, 4> pages{};
-  std::array<ShopShelf, 3> shelves;  // skins, wings, tails
+  std::array<ShopShelf, 3> shelves;  // a kind's at the place of its tab
+  ShopShelf& shelf(progress::ItemKind kind) {
+    return shelves.at(static_cast<size_t>(progress::kindInfo(kind).shopTab));
+  }
   engine::GameObject* watchAdSpot = nullptr;
   engine::GameObject* captionPanel = nullptr;
   engine::ui::Text* caption = nullptr;
@@ -64,8 +66,5 @@ struct ShopCanvas {
 };
 
 ShopCanvas buildShopCanvas(engine::Engine& engine, bool portrait);
-
-// "Skins", "Wings", "Tails": the name of a kind's cards, tab and page.
-const char* kindName(assets::CosmeticKind kind);
 
 }  // namespace scenes

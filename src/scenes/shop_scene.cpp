@@ -41,10 +41,10 @@ namespace scenes {
 
 namespace {
 
-using assets::CosmeticKind;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
+using progress::ItemKind;
 
 constexpr Color kSky{0.34f, 0.54f, 0.9f, 1};
 
@@ -106,9 +106,9 @@ Stage buildStage(engine::Engine& engine, assets::CosmeticModels& models, const S
   bird.transform().setEulerAngles({0, 200, 0});
   GameObject& model = engine.createObject("Model", &bird);
   auto& preview = bird.addComponent<game::OutfitPreview>();
-  preview.skins = models.templates(CosmeticKind::Skin);
-  preview.wings = models.templates(CosmeticKind::Wing);
-  preview.tails = models.templates(CosmeticKind::Tail);
+  preview.skins = models.templates(ItemKind::Skin);
+  preview.wings = models.templates(ItemKind::Wing);
+  preview.tails = models.templates(ItemKind::Tail);
   preview.skinPlace = engine.createObject("SkinPlace", &model);
   preview.wingPlace = engine.createObject("WingPlace", &model);
   preview.tailPlace = engine.createObject("TailPlace", &model);
@@ -145,8 +145,8 @@ template <class Coins, class Money>
 void sellShelf(const ShopShelf& shelf, Coins& coins, Labels<Coins> coinLabels, Money& money,
                Labels<Money> moneyLabels) {
   for (const ShopCard& card : shelf.cards) {
-    if (!card.offer.sold) continue;
-    if (card.offer.currency == Currency::Coins) {
+    if (!card.offer.forSale()) continue;
+    if (card.offer.currency == progress::Currency::Coins) {
       offer(coins, coinLabels, card);
     } else {
       offer(money, moneyLabels, card);
@@ -169,7 +169,7 @@ void wireShelf(GameObject& holder, ShopShelf& shelf, const ShopCanvas& ui, game:
     highlighter.buttonImage.push_back(*card.wear);
     card.wear->onClick.add(engine::bindAction(chooser, choose.at(index)));
     card.wear->onClick.add(engine::bindAction(highlighter, highlight.at(index)));
-    if (card.offer.sold) {
+    if (card.offer.forSale()) {
       const auto item = static_cast<size_t>(card.offer.item);
       if (ownedBuy.size() <= item) ownedBuy.resize(item + 1);
       if (ownedSelect.size() <= item) ownedSelect.resize(item + 1);
@@ -177,7 +177,7 @@ void wireShelf(GameObject& holder, ShopShelf& shelf, const ShopCanvas& ui, game:
       ownedSelect[item] = card.wear->gameObject();
     }
     engine::Handle<game::OutfitPreview> stage(preview);
-    const CosmeticKind kind = card.offer.kind;
+    const ItemKind kind = card.offer.kind;
     const int itemIndex = card.offer.index;
     card.preview->onClick.add([stage, kind, itemIndex] {
       if (game::OutfitPreview* target = stage.get(); target && !target->gameObject().destroyed()) {
@@ -218,18 +218,21 @@ void buildShopScene(engine::Engine& engine) {
   auto& wingsMoney = addBuyer(control, &game::wingsBuyMoney::moneyCost, ui);
   auto& tailsCoins = addBuyer(control, &game::tailsBuyCoins::coinsCost, ui);
   auto& tailsMoney = addBuyer(control, &game::tailsBuyMoney::coinsCost, ui);
-  sellShelf(ui.shelves[0], skinsCoins, &game::skinsBuyCoins::coinsCost, skinsMoney, &game::skinBuyMoney::moneyCost);
-  sellShelf(ui.shelves[1], wingsCoins, &game::wingsBuyCoins::coinsCost, wingsMoney, &game::wingsBuyMoney::moneyCost);
-  sellShelf(ui.shelves[2], tailsCoins, &game::tailsBuyCoins::coinsCost, tailsMoney, &game::tailsBuyMoney::coinsCost);
+  sellShelf(ui.shelf(ItemKind::Skin), skinsCoins, &game::skinsBuyCoins::coinsCost, skinsMoney,
+            &game::skinBuyMoney::moneyCost);
+  sellShelf(ui.shelf(ItemKind::Wing), wingsCoins, &game::wingsBuyCoins::coinsCost, wingsMoney,
+            &game::wingsBuyMoney::moneyCost);
+  sellShelf(ui.shelf(ItemKind::Tail), tailsCoins, &game::tailsBuyCoins::coinsCost, tailsMoney,
+            &game::tailsBuyMoney::coinsCost);
 
   // Choosing what to wear, and what is owned when the shop opens.
   auto& restore = control.addComponent<game::selled>();
-  wireShelf<game::skinsTakingManager, game::ButtonSkinsManager>(control, ui.shelves[0], ui, restore.buyButtons,
-                                                                restore.selectButtons, *stage.preview);
-  wireShelf<game::wingsTakingManager, game::buttonWingsManager>(control, ui.shelves[1], ui, restore.wingsBuyButtons,
-                                                                restore.wingsSelectButton, *stage.preview);
-  wireShelf<game::tailsTakingManager, game::buttonTailsManager>(control, ui.shelves[2], ui, restore.tailsBuyButtons,
-                                                                restore.tailsSelectButton, *stage.preview);
+  wireShelf<game::skinsTakingManager, game::ButtonSkinsManager>(
+      control, ui.shelf(ItemKind::Skin), ui, restore.buyButtons, restore.selectButtons, *stage.preview);
+  wireShelf<game::wingsTakingManager, game::buttonWingsManager>(
+      control, ui.shelf(ItemKind::Wing), ui, restore.wingsBuyButtons, restore.wingsSelectButton, *stage.preview);
+  wireShelf<game::tailsTakingManager, game::buttonTailsManager>(
+      control, ui.shelf(ItemKind::Tail), ui, restore.tailsBuyButtons, restore.tailsSelectButton, *stage.preview);
 
   // Tabs and the page strips.
   auto& tabs = control.addComponent<game::buttonEffects>();

@@ -1,67 +1,24 @@
 #pragma once
-// Highlights the select button of the skin being worn: at start the button at the index saved under "Skin",
-// later the button whose action Skin<n> was pressed (position n - 1). Every other button of the list
-// gets the plain sprite. Writes nothing to saved progress.
+// Highlights the select button of the skin being worn (shop::Highlighter): at start the one of the index saved under
+// "Skin", later the one whose action Skin<n> was pressed.
 
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/sprite.hpp"
-#include "platform/ui/button.hpp"
-#include "run/refs.hpp"
+#include "shop/selection_routine.hpp"
 
 namespace game {
 
-class ButtonSkinsManager : public engine::Component {
+class ButtonSkinsManager : public shop::Highlighter {
  public:
-  std::vector<Ref<engine::ui::Button>> buttonImage;  // the select buttons, in selection-index order
-  engine::SpriteRef selectImage;                     // plain
-  engine::SpriteRef selectedImage;                   // the chosen item's button
+  ButtonSkinsManager() : Highlighter(progress::ItemKind::Skin) {}
 
-  void start() override;
-  void Skin1();
-  void Skin2();
-  void Skin3();
-  void Skin4();
-  void Skin5();
-  void Skin6();
-  void Skin7();
-  void Skin8();
-  void Skin9();
-  void Skin10();
-  void Skin11();
-  void Skin12();
-  void Skin13();
-  void Skin14();
-  void Skin15();
-  void Skin16();
-  void Skin17();
-  void Skin18();
-  void Skin19();
-  void Skin20();
-  void Skin21();
-  void Skin22();
-  void Skin23();
-  void Skin24();
-  void Skin25();
-  void Skin26();
-  void Skin27();
-  void Skin28();
-  void Skin29();
-  void Skin30();
-  void Skin31();
-  void Skin32();
-  void Skin33();
-  void Skin34();
+  // Skin1, Skin2, ... (one a skin, as the build lists them from the item table): Skin<n> highlights
+  // position n - 1.
+#define SKIN_HIGHLIGHT(name, number) void name();
+#include "generated/numbered_actions.inc"
 
-  // Skin1, Skin2, ... in order, for scene builders that bind them to buttons.
+  // The same in order, for scene builders that bind them to buttons.
   static std::vector<void (ButtonSkinsManager::*)()> highlightActions();
-
- private:
-  void highlight(int position);
-  void ButtonImageSetter();
-
-  int x = 0;
 };
 
 }  // namespace game

@@ -5,16 +5,16 @@
 
 #include <cstddef>
 
-#include "assets/cosmetics.hpp"
 #include "platform/component.hpp"
 #include "platform/ui/graphic.hpp"
+#include "progress/item_kinds.hpp"
 #include "run/refs.hpp"
 
 namespace game {
 
 class ItemIcon : public engine::Component {
  public:
-  assets::CosmeticKind kind = assets::CosmeticKind::Skin;
+  progress::ItemKind kind = progress::ItemKind::Skin;
   size_t index = 0;
   Ref<engine::ui::Image> image;
 

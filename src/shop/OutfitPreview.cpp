@@ -5,30 +5,11 @@
 
 namespace game {
 
-namespace {
-
-constexpr assets::CosmeticKind kKinds[] = {assets::CosmeticKind::Skin, assets::CosmeticKind::Wing,
-                                           assets::CosmeticKind::Tail};
-
-progress::ItemKind savedKind(assets::CosmeticKind kind) {
-  switch (kind) {
-    case assets::CosmeticKind::Skin:
-      return progress::ItemKind::Skin;
-    case assets::CosmeticKind::Wing:
-      return progress::ItemKind::Wing;
-    case assets::CosmeticKind::Tail:
-      return progress::ItemKind::Tail;
-  }
-  return progress::ItemKind::Skin;
-}
-
-}  // namespace
-
 void OutfitPreview::update() {
   progress::SavedProgress saved(prefs());
-  for (assets::CosmeticKind kind : kKinds) {
+  for (progress::ItemKind kind : progress::kItemKinds) {
     Worn& worn = m_worn[slot(kind)];
-    const int index = saved.selected(savedKind(kind));
+    const int index = saved.selected(kind);
     if (index == worn.saved) continue;
     const bool firstLook = worn.saved == kNothing;
     worn.saved = index;
@@ -39,33 +20,33 @@ void OutfitPreview::update() {
   transform().rotate(engine::Vec3(0, degreesPerSecond * static_cast<float>(time().unscaledDeltaTime()), 0));
 }
 
-void OutfitPreview::tryOn(assets::CosmeticKind kind, int index) {
+void OutfitPreview::tryOn(progress::ItemKind kind, int index) {
   // One item is tried on at a time: the other kinds go back to what is worn.
-  for (assets::CosmeticKind other : kKinds) {
+  for (progress::ItemKind other : progress::kItemKinds) {
     if (other != kind && m_worn[slot(other)].saved != kNothing) show(other, m_worn[slot(other)].saved);
   }
   show(kind, index);
   name(kind, index);
 }
 
-void OutfitPreview::name(assets::CosmeticKind kind, int index) {
-  const char* itemName = index >= 0 ? assets::cosmeticName(kind, static_cast<size_t>(index)) : nullptr;
+void OutfitPreview::name(progress::ItemKind kind, int index) {
+  const char* itemName = progress::itemName(kind, index);
   if (caption) caption->text = itemName ? itemName : "";
   if (captionPanel) captionPanel->setActive(itemName != nullptr);
 }
 
-void OutfitPreview::show(assets::CosmeticKind kind, int index) {
+void OutfitPreview::show(progress::ItemKind kind, int index) {
   Worn& worn = m_worn[slot(kind)];
   if (worn.shown == index && worn.copy) return;
   engine().destroy(worn.copy.get());
   worn.copy = nullptr;
   worn.shown = -1;
-  const TemplateList& list = kind == assets::CosmeticKind::Skin   ? skins
-                             : kind == assets::CosmeticKind::Wing ? wings
-                                                                  : tails;
-  const ObjectRef& place = kind == assets::CosmeticKind::Skin   ? skinPlace
-                           : kind == assets::CosmeticKind::Wing ? wingPlace
-                                                                : tailPlace;
+  const TemplateList& list = kind == progress::ItemKind::Skin   ? skins
+                             : kind == progress::ItemKind::Wing ? wings
+                                                                : tails;
+  const ObjectRef& place = kind == progress::ItemKind::Skin   ? skinPlace
+                           : kind == progress::ItemKind::Wing ? wingPlace
+                                                              : tailPlace;
   if (!place || index < 0 || static_cast<size_t>(index) >= list.size() || !list[static_cast<size_t>(index)]) return;
   worn.copy = engine().spawn(list[static_cast<size_t>(index)], *place);
   worn.shown = index;

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "assets/cosmetics.hpp"
 #include "platform/component.hpp"
 #include "platform/ui/graphic.hpp"
+#include "progress/item_kinds.hpp"
 #include "run/refs.hpp"
 
 namespace game {
@@ -21,10 +21,10 @@ class OutfitPreview : public engine::Component {
   float degreesPerSecond = 30.0f;
 
   void update() override;
-  void tryOn(assets::CosmeticKind kind, int index);
+  void tryOn(progress::ItemKind kind, int index);
 
   // What the stage shows of a kind: its selection index, or -1 for nothing.
-  int shown(assets::CosmeticKind kind) const { return m_worn[slot(kind)].shown; }
+  int shown(progress::ItemKind kind) const { return m_worn[slot(kind)].shown; }
 
  private:
   static constexpr int kNothing = -1;
@@ -33,9 +33,9 @@ class OutfitPreview : public engine::Component {
     int shown = kNothing;
     ObjectRef copy;
   };
-  static size_t slot(assets::CosmeticKind kind) { return static_cast<size_t>(kind); }
-  void show(assets::CosmeticKind kind, int index);
-  void name(assets::CosmeticKind kind, int index);
+  static size_t slot(progress::ItemKind kind) { return static_cast<size_t>(kind); }
+  void show(progress::ItemKind kind, int index);
+  void name(progress::ItemKind kind, int index);
 
   std::array<Worn, 3> m_worn;
 };

@@ -12,6 +12,7 @@ namespace game::shop {
 
 namespace {
 
+
 int32_t balanceOf(progress::SavedProgress& saved, Currency currency) {
   return currency == Currency::Coins ? saved.coinsCost() : saved.moneyCost();
 }
@@ -31,23 +32,27 @@ T* at(const std::vector<engine::Handle<T>>& list, int index) {
 
 }  // namespace
 
-void attemptPurchase(engine::Component& buyer, Currency currency, const PurchaseArrays& arrays, int x,
-                     const std::string& ownershipKey, int32_t& price, std::string_view logSuffix) {
-  const engine::ui::Text* label = at(arrays.priceLabels, x);
-  if (!label || !parsePrice(label->text, price)) return;
-  progress::SavedProgress saved(buyer.prefs());
-  if (balanceOf(saved, currency) < price) {
-    if (engine::GameObject* panel = arrays.unEnough.get()) panel->setActive(true);
+std::string Buyer::unlockKey(int action) const {
+  return progress::ownershipKey(m_kind, progress::itemBoughtBy(m_kind, m_currency, action));
+}
+
+void Buyer::attemptPurchase(const std::vector<Ref<engine::ui::Text>>& priceLabels, const std::string& key,
+                            std::string_view logSuffix) {
+  const engine::ui::Text* label = at(priceLabels, x);
+  if (!label || !parsePrice(label->text, coinsCostInt)) return;
+  progress::SavedProgress saved(prefs());
+  if (balanceOf(saved, m_currency) < coinsCostInt) {
+    if (engine::GameObject* panel = unEnough.get()) panel->setActive(true);
   } else {
-    buyer.prefs().setInt(ownershipKey, 1);
-    if (engine::GameObject* buy = at(arrays.buyButtons, x)) buy->setActive(false);
-    if (engine::GameObject* select = at(arrays.selectButtons, x)) select->setActive(true);
+    prefs().setInt(key, 1);
+    if (engine::GameObject* buy = at(buyButtons, x)) buy->setActive(false);
+    if (engine::GameObject* select = at(selectButton, x)) select->setActive(true);
     // The price is at most the balance here, so nothing goes below zero; a negative price would raise the
     // balance, which is held at the 32-bit limit rather than wrapped.
-    const int64_t left = int64_t(balanceOf(saved, currency)) - int64_t(price);
-    setBalance(saved, currency, static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
+    const int64_t left = int64_t(balanceOf(saved, m_currency)) - int64_t(coinsCostInt);
+    setBalance(saved, m_currency, static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max())));
   }
-  buyer.debugLog(std::to_string(balanceOf(saved, currency)) + std::string(logSuffix));
+  debugLog(std::to_string(balanceOf(saved, m_currency)) + std::string(logSuffix));
 }
 
 }  // namespace game::shop

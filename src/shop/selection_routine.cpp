@@ -21,11 +21,20 @@ void saveSelection(engine::Component& chooser, progress::ItemKind kind, int32_t 
   chooser.debugLog(std::to_string(saved.selected(kind)));
 }
 
-void paintHighlight(const std::vector<Ref<engine::ui::Button>>& buttons, const engine::SpriteRef& plain,
-                    const engine::SpriteRef& highlighted, int chosen) {
-  for (const Ref<engine::ui::Button>& button : buttons) setSprite(button, plain);
-  if (chosen >= 0 && static_cast<size_t>(chosen) < buttons.size())
-    setSprite(buttons[static_cast<size_t>(chosen)], highlighted);
+void Highlighter::start() {
+  x = progress::SavedProgress(prefs()).selected(m_kind);
+  ButtonImageSetter();
+}
+
+void Highlighter::highlight(int position) {
+  x = position;
+  ButtonImageSetter();
+}
+
+void Highlighter::ButtonImageSetter() {
+  for (const Ref<engine::ui::Button>& button : buttonImage) setSprite(button, selectImage);
+  if (x >= 0 && static_cast<size_t>(x) < buttonImage.size())
+    setSprite(buttonImage[static_cast<size_t>(x)], selectedImage);
 }
 
 }  // namespace game::shop

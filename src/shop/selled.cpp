@@ -1,7 +1,6 @@
 #include "shop/selled.hpp"
 
 #include "platform/engine.hpp"
-#include "progress/keys.hpp"
 #include "progress/saved_progress.hpp"
 
 namespace game {
@@ -21,17 +20,17 @@ void swap(engine::Engine& engine, const ObjectList& buy, const ObjectList& selec
 
 void selled::start() {
   progress::SavedProgress saved(prefs());
-  for (int n = 0; n < progress::kSkinPositions; ++n) {
+  for (int n = 0; n < progress::keyCount(progress::ItemKind::Skin); ++n) {
     if (!saved.owned(progress::ItemKind::Skin, n)) continue;
     whatButton = n;
     DestroyBuyLetSelect();
   }
-  for (int n = 0; n < progress::kWingPositions; ++n) {
+  for (int n = 0; n < progress::keyCount(progress::ItemKind::Wing); ++n) {
     if (!saved.owned(progress::ItemKind::Wing, n)) continue;
     wingsWhatButtons = n;
     WingsDestroyBuyLetSelect();
   }
-  for (int n = 0; n < progress::kTailPositions; ++n) {
+  for (int n = 0; n < progress::keyCount(progress::ItemKind::Tail); ++n) {
     if (!saved.owned(progress::ItemKind::Tail, n)) continue;
     tailsWhatButtons = n;
     TailsDestroyBuyLetSelect();

@@ -10,11 +10,11 @@ namespace game {
 
 class selled : public engine::Component {
  public:
-  ObjectList buyButtons;  // skins, items 0 to 30
+  ObjectList buyButtons;  // skins, by item number (0 to 30)
   ObjectList selectButtons;
-  ObjectList wingsBuyButtons;  // wings, items 0 to 27
+  ObjectList wingsBuyButtons;  // wings, by item number (0 to 27)
   ObjectList wingsSelectButton;
-  ObjectList tailsBuyButtons;  // tails, items 0 to 20
+  ObjectList tailsBuyButtons;  // tails, by item number (0 to 20)
   ObjectList tailsSelectButton;
 
   void start() override;

@@ -1,50 +1,31 @@
 #pragma once
-// Skins for money: buy buttons call buy1 .. buy14; the action numbered K tries to buy the item at position K - 1
-// with the money balance ("Money Cost") at the price its label shows. Reads and writes the balance and the item's
-// ownership key; switches the item's buy and select buttons and the not-enough panel; logs the balance followed
-// by " Money".
+// Skins for money: the buy button of the item at position K - 1 calls buy<K>, which tries to buy it with the money
+// balance ("Money Cost") at the price its label shows. Reads and writes the balance and the item's ownership key;
+// switches the item's buy and select buttons and the not-enough panel; logs the balance followed by " Money".
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/ui/graphic.hpp"
-#include "run/refs.hpp"
+#include "shop/purchase_routine.hpp"
 
 namespace game {
 
-class skinBuyMoney : public engine::Component {
+class skinBuyMoney : public shop::Buyer {
  public:
-  ObjectList buyButtons;
-  ObjectList selectButton;
   std::vector<Ref<engine::ui::Text>> moneyCost;  // each label's text is the price of the item at its position
-  ObjectRef unEnough;
 
-  void buy1();
-  void buy2();
-  void buy3();
-  void buy4();
-  void buy5();
-  void buy6();
-  void buy7();
-  void buy8();
-  void buy9();
-  void buy10();
-  void buy11();
-  void buy12();
-  void buy13();
-  void buy14();
+  skinBuyMoney() : Buyer(progress::ItemKind::Skin, shop::Currency::Money) {}
 
-  // buy1, buy2, ... in order, for scene builders that bind them to buttons.
+  // buy1, buy2, ...: one an item of this kind and currency, as the build lists them from the item table.
+#define SKIN_FOR_MONEY(name, number) void name();
+#include "generated/numbered_actions.inc"
+
+  // The same in order, for scene builders that bind them to buttons.
   static std::vector<void (skinBuyMoney::*)()> buyActions();
 
  private:
   void buy(int number);
   void WhatToDoInOneTime(const std::string& key);
-
-  int32_t coinsCostInt = 0;
-  int x = 0;
 };
 
 }  // namespace game

@@ -1,46 +1,23 @@
 #include "shop/skinsBuyCoins.hpp"
 
-#include "progress/saved_progress.hpp"
-#include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
-
 namespace game {
 
-void skinsBuyCoins::buy1() { buy(1); }
-void skinsBuyCoins::buy2() { buy(2); }
-void skinsBuyCoins::buy3() { buy(3); }
-void skinsBuyCoins::buy4() { buy(4); }
-void skinsBuyCoins::buy5() { buy(5); }
-void skinsBuyCoins::buy6() { buy(6); }
-void skinsBuyCoins::buy7() { buy(7); }
-void skinsBuyCoins::buy8() { buy(8); }
-void skinsBuyCoins::buy9() { buy(9); }
-void skinsBuyCoins::buy10() { buy(10); }
-void skinsBuyCoins::buy11() { buy(11); }
-void skinsBuyCoins::buy12() { buy(12); }
-void skinsBuyCoins::buy13() { buy(13); }
-void skinsBuyCoins::buy14() { buy(14); }
-void skinsBuyCoins::buy15() { buy(15); }
-void skinsBuyCoins::buy16() { buy(16); }
-void skinsBuyCoins::buy17() { buy(17); }
+#define SKIN_FOR_COINS(name, number) \
+  void skinsBuyCoins::name() { buy(number); }
+#include "generated/numbered_actions.inc"
 
 std::vector<void (skinsBuyCoins::*)()> skinsBuyCoins::buyActions() {
-  return {&skinsBuyCoins::buy1,  &skinsBuyCoins::buy2,  &skinsBuyCoins::buy3,  &skinsBuyCoins::buy4,
-          &skinsBuyCoins::buy5,  &skinsBuyCoins::buy6,  &skinsBuyCoins::buy7,  &skinsBuyCoins::buy8,
-          &skinsBuyCoins::buy9,  &skinsBuyCoins::buy10, &skinsBuyCoins::buy11, &skinsBuyCoins::buy12,
-          &skinsBuyCoins::buy13, &skinsBuyCoins::buy14, &skinsBuyCoins::buy15, &skinsBuyCoins::buy16,
-          &skinsBuyCoins::buy17};
+  return {
+#define SKIN_FOR_COINS(name, number) &skinsBuyCoins::name,
+#include "generated/numbered_actions.inc"
+  };
 }
 
 void skinsBuyCoins::buy(int number) {
   x = number - 1;
-  WhatToDoInOneTime(progress::SavedProgress::ownershipKey(progress::ItemKind::Skin,
-                                                          catalogue::kSkinsForCoins[static_cast<size_t>(x)]));
+  WhatToDoInOneTime(unlockKey(number));
 }
 
-void skinsBuyCoins::WhatToDoInOneTime(const std::string& key) {
-  shop::attemptPurchase(*this, shop::Currency::Coins, {buyButtons, selectButton, coinsCost, unEnough}, x, key,
-                        coinsCostInt);
-}
+void skinsBuyCoins::WhatToDoInOneTime(const std::string& key) { attemptPurchase(coinsCost, key); }
 
 }  // namespace game

@@ -1,36 +1,24 @@
 #include "shop/tailsBuyCoins.hpp"
 
-#include "progress/saved_progress.hpp"
-#include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
-
 namespace game {
 
-void tailsBuyCoins::buy1() { buy(1); }
-void tailsBuyCoins::buy2() { buy(2); }
-void tailsBuyCoins::buy3() { buy(3); }
-void tailsBuyCoins::buy4() { buy(4); }
-void tailsBuyCoins::buy5() { buy(5); }
-void tailsBuyCoins::buy6() { buy(6); }
-void tailsBuyCoins::buy7() { buy(7); }
-void tailsBuyCoins::buy8() { buy(8); }
-void tailsBuyCoins::buy9() { buy(9); }
+#define TAIL_FOR_COINS(name, number) \
+  void tailsBuyCoins::name() { buy(number); }
+#include "generated/numbered_actions.inc"
 
 std::vector<void (tailsBuyCoins::*)()> tailsBuyCoins::buyActions() {
-  return {&tailsBuyCoins::buy1, &tailsBuyCoins::buy2, &tailsBuyCoins::buy3, &tailsBuyCoins::buy4, &tailsBuyCoins::buy5,
-          &tailsBuyCoins::buy6, &tailsBuyCoins::buy7, &tailsBuyCoins::buy8, &tailsBuyCoins::buy9};
+  return {
+#define TAIL_FOR_COINS(name, number) &tailsBuyCoins::name,
+#include "generated/numbered_actions.inc"
+  };
 }
 
 void tailsBuyCoins::buy(int number) {
   x = number - 1;
-  tailId = progress::SavedProgress::ownershipKey(progress::ItemKind::Tail,
-                                                 catalogue::kTailsForCoins[static_cast<size_t>(x)]);
+  tailId = unlockKey(number);
   WhatToDoInOneTime();
 }
 
-void tailsBuyCoins::WhatToDoInOneTime() {
-  shop::attemptPurchase(*this, shop::Currency::Coins, {buyButtons, selectButton, coinsCost, unEnough}, x, tailId,
-                        coinsCostInt);
-}
+void tailsBuyCoins::WhatToDoInOneTime() { attemptPurchase(coinsCost, tailId); }
 
 }  // namespace game

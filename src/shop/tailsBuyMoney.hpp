@@ -1,48 +1,33 @@
 #pragma once
-// Tails for money: buy buttons call buy1 .. buy12; the action numbered K tries to buy the item at position K - 1
-// with the money balance ("Money Cost") at the price its label shows. Reads and writes the balance and the item's
-// ownership key; switches the item's buy and select buttons and the not-enough panel; logs the balance.
+// Tails for money: the buy button of the item at position K - 1 calls buy<K>, which tries to buy it with the money
+// balance ("Money Cost") at the price its label shows. Reads and writes the balance and the item's ownership key;
+// switches the item's buy and select buttons and the not-enough panel; logs the balance.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/ui/graphic.hpp"
-#include "run/refs.hpp"
+#include "shop/purchase_routine.hpp"
 
 namespace game {
 
-class tailsBuyMoney : public engine::Component {
+class tailsBuyMoney : public shop::Buyer {
  public:
-  ObjectList buyButtons;
-  ObjectList selectButton;
   std::vector<Ref<engine::ui::Text>> coinsCost;  // each label's text is the price of the item at its position
-  ObjectRef unEnough;
 
-  void buy1();
-  void buy2();
-  void buy3();
-  void buy4();
-  void buy5();
-  void buy6();
-  void buy7();
-  void buy8();
-  void buy9();
-  void buy10();
-  void buy11();
-  void buy12();
+  tailsBuyMoney() : Buyer(progress::ItemKind::Tail, shop::Currency::Money) {}
 
-  // buy1, buy2, ... in order, for scene builders that bind them to buttons.
+  // buy1, buy2, ...: one an item of this kind and currency, as the build lists them from the item table.
+#define TAIL_FOR_MONEY(name, number) void name();
+#include "generated/numbered_actions.inc"
+
+  // The same in order, for scene builders that bind them to buttons.
   static std::vector<void (tailsBuyMoney::*)()> buyActions();
 
  private:
   void buy(int number);
   void WhatToDoInOneTime();
 
-  int32_t coinsCostInt = 0;
-  int x = 0;
-  std::string tailId;  // the ownership key of the attempt under way
+  std::string tailId;  // the unlock key of the attempt under way
 };
 
 }  // namespace game

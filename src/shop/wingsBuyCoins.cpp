@@ -1,47 +1,24 @@
 #include "shop/wingsBuyCoins.hpp"
 
-#include "progress/saved_progress.hpp"
-#include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
-
 namespace game {
 
-void wingsBuyCoins::buy1() { buy(1); }
-void wingsBuyCoins::buy2() { buy(2); }
-void wingsBuyCoins::buy3() { buy(3); }
-void wingsBuyCoins::buy4() { buy(4); }
-void wingsBuyCoins::buy5() { buy(5); }
-void wingsBuyCoins::buy6() { buy(6); }
-void wingsBuyCoins::buy7() { buy(7); }
-void wingsBuyCoins::buy8() { buy(8); }
-void wingsBuyCoins::buy9() { buy(9); }
-void wingsBuyCoins::buy10() { buy(10); }
-void wingsBuyCoins::buy11() { buy(11); }
-void wingsBuyCoins::buy12() { buy(12); }
-void wingsBuyCoins::buy13() { buy(13); }
-void wingsBuyCoins::buy14() { buy(14); }
-void wingsBuyCoins::buy15() { buy(15); }
-void wingsBuyCoins::buy16() { buy(16); }
-void wingsBuyCoins::buy17() { buy(17); }
+#define WING_FOR_COINS(name, number) \
+  void wingsBuyCoins::name() { buy(number); }
+#include "generated/numbered_actions.inc"
 
 std::vector<void (wingsBuyCoins::*)()> wingsBuyCoins::buyActions() {
-  return {&wingsBuyCoins::buy1,  &wingsBuyCoins::buy2,  &wingsBuyCoins::buy3,  &wingsBuyCoins::buy4,
-          &wingsBuyCoins::buy5,  &wingsBuyCoins::buy6,  &wingsBuyCoins::buy7,  &wingsBuyCoins::buy8,
-          &wingsBuyCoins::buy9,  &wingsBuyCoins::buy10, &wingsBuyCoins::buy11, &wingsBuyCoins::buy12,
-          &wingsBuyCoins::buy13, &wingsBuyCoins::buy14, &wingsBuyCoins::buy15, &wingsBuyCoins::buy16,
-          &wingsBuyCoins::buy17};
+  return {
+#define WING_FOR_COINS(name, number) &wingsBuyCoins::name,
+#include "generated/numbered_actions.inc"
+  };
 }
 
 void wingsBuyCoins::buy(int number) {
   x = number - 1;
-  wingId = progress::SavedProgress::ownershipKey(progress::ItemKind::Wing,
-                                                 catalogue::kWingsForCoins[static_cast<size_t>(x)]);
+  wingId = unlockKey(number);
   WhatToDoInOneTime();
 }
 
-void wingsBuyCoins::WhatToDoInOneTime() {
-  shop::attemptPurchase(*this, shop::Currency::Coins, {buyButtons, selectButton, coinsCost, unEnough}, x, wingId,
-                        coinsCostInt);
-}
+void wingsBuyCoins::WhatToDoInOneTime() { attemptPurchase(coinsCost, wingId); }
 
 }  // namespace game

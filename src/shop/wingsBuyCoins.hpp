@@ -1,53 +1,33 @@
 #pragma once
-// Wings for coins: buy buttons call buy1 .. buy17; the action numbered K tries to buy the item at position K - 1
-// with the coin balance ("Coins Cost") at the price its label shows. Reads and writes the balance and the item's
-// ownership key; switches the item's buy and select buttons and the not-enough panel; logs the balance.
+// Wings for coins: the buy button of the item at position K - 1 calls buy<K>, which tries to buy it with the coin
+// balance ("Coins Cost") at the price its label shows. Reads and writes the balance and the item's ownership key;
+// switches the item's buy and select buttons and the not-enough panel; logs the balance.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/ui/graphic.hpp"
-#include "run/refs.hpp"
+#include "shop/purchase_routine.hpp"
 
 namespace game {
 
-class wingsBuyCoins : public engine::Component {
+class wingsBuyCoins : public shop::Buyer {
  public:
-  ObjectList buyButtons;
-  ObjectList selectButton;
   std::vector<Ref<engine::ui::Text>> coinsCost;  // each label's text is the price of the item at its position
-  ObjectRef unEnough;
 
-  void buy1();
-  void buy2();
-  void buy3();
-  void buy4();
-  void buy5();
-  void buy6();
-  void buy7();
-  void buy8();
-  void buy9();
-  void buy10();
-  void buy11();
-  void buy12();
-  void buy13();
-  void buy14();
-  void buy15();
-  void buy16();
-  void buy17();
+  wingsBuyCoins() : Buyer(progress::ItemKind::Wing, shop::Currency::Coins) {}
 
-  // buy1, buy2, ... in order, for scene builders that bind them to buttons.
+  // buy1, buy2, ...: one an item of this kind and currency, as the build lists them from the item table.
+#define WING_FOR_COINS(name, number) void name();
+#include "generated/numbered_actions.inc"
+
+  // The same in order, for scene builders that bind them to buttons.
   static std::vector<void (wingsBuyCoins::*)()> buyActions();
 
  private:
   void buy(int number);
   void WhatToDoInOneTime();
 
-  int32_t coinsCostInt = 0;
-  int x = 0;
-  std::string wingId;  // the ownership key of the attempt under way
+  std::string wingId;  // the unlock key of the attempt under way
 };
 
 }  // namespace game

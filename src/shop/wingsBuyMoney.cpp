@@ -1,39 +1,24 @@
 #include "shop/wingsBuyMoney.hpp"
 
-#include "progress/saved_progress.hpp"
-#include "shop/purchase_routine.hpp"
-#include "shop/shop_catalogue.hpp"
-
 namespace game {
 
-void wingsBuyMoney::buy1() { buy(1); }
-void wingsBuyMoney::buy2() { buy(2); }
-void wingsBuyMoney::buy3() { buy(3); }
-void wingsBuyMoney::buy4() { buy(4); }
-void wingsBuyMoney::buy5() { buy(5); }
-void wingsBuyMoney::buy6() { buy(6); }
-void wingsBuyMoney::buy7() { buy(7); }
-void wingsBuyMoney::buy8() { buy(8); }
-void wingsBuyMoney::buy9() { buy(9); }
-void wingsBuyMoney::buy10() { buy(10); }
-void wingsBuyMoney::buy11() { buy(11); }
+#define WING_FOR_MONEY(name, number) \
+  void wingsBuyMoney::name() { buy(number); }
+#include "generated/numbered_actions.inc"
 
 std::vector<void (wingsBuyMoney::*)()> wingsBuyMoney::buyActions() {
-  return {&wingsBuyMoney::buy1, &wingsBuyMoney::buy2,  &wingsBuyMoney::buy3, &wingsBuyMoney::buy4,
-          &wingsBuyMoney::buy5, &wingsBuyMoney::buy6,  &wingsBuyMoney::buy7, &wingsBuyMoney::buy8,
-          &wingsBuyMoney::buy9, &wingsBuyMoney::buy10, &wingsBuyMoney::buy11};
+  return {
+#define WING_FOR_MONEY(name, number) &wingsBuyMoney::name,
+#include "generated/numbered_actions.inc"
+  };
 }
 
 void wingsBuyMoney::buy(int number) {
   x = number - 1;
-  wingId = progress::SavedProgress::ownershipKey(progress::ItemKind::Wing,
-                                                 catalogue::kWingsForMoney[static_cast<size_t>(x)]);
+  wingId = unlockKey(number);
   WhatToDoInOneTime();
 }
 
-void wingsBuyMoney::WhatToDoInOneTime() {
-  shop::attemptPurchase(*this, shop::Currency::Money, {buyButtons, selectButton, moneyCost, unEnough}, x, wingId,
-                        coinsCostInt);
-}
+void wingsBuyMoney::WhatToDoInOneTime() { attemptPurchase(moneyCost, wingId); }
 
 }  // namespace game

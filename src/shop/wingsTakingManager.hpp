@@ -12,36 +12,12 @@ namespace game {
 
 class wingsTakingManager : public engine::Component {
  public:
-  void Skin();
-  void Skin1();
-  void Skin2();
-  void Skin3();
-  void Skin4();
-  void Skin5();
-  void Skin6();
-  void Skin7();
-  void Skin8();
-  void Skin9();
-  void Skin10();
-  void Skin11();
-  void Skin12();
-  void Skin13();
-  void Skin14();
-  void Skin15();
-  void Skin16();
-  void Skin17();
-  void Skin18();
-  void Skin19();
-  void Skin20();
-  void Skin21();
-  void Skin22();
-  void Skin23();
-  void Skin24();
-  void Skin25();
-  void Skin26();
-  void Skin27();
+  // Skin, Skin1, Skin2, ... (one a wing, as the build lists them from the item table): Skin saves index 0 and
+  // Skin<i> saves index i.
+#define WING_CHOICE(name, number) void name();
+#include "generated/numbered_actions.inc"
 
-  // Skin, Skin1, Skin2, ... in index order, for scene builders that bind them to buttons.
+  // The same in index order, for scene builders that bind them to buttons.
   static std::vector<void (wingsTakingManager::*)()> selectActions();
 
  private:

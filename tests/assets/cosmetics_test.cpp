@@ -18,20 +18,20 @@
 #include "platform/mesh_renderer.hpp"
 #include "support/headless_engine.hpp"
 
-using assets::CosmeticKind;
+using progress::ItemKind;
 
 namespace {
 
-constexpr CosmeticKind kKinds[] = {CosmeticKind::Skin, CosmeticKind::Wing, CosmeticKind::Tail};
+constexpr ItemKind kKinds[] = {ItemKind::Skin, ItemKind::Wing, ItemKind::Tail};
 
-const char* kindName(CosmeticKind kind) {
-  return kind == CosmeticKind::Skin ? "skin" : kind == CosmeticKind::Wing ? "wing" : "tail";
+const char* kindName(ItemKind kind) {
+  return kind == ItemKind::Skin ? "skin" : kind == ItemKind::Wing ? "wing" : "tail";
 }
 
 TEST(CosmeticsCatalogue, NamesAreTheShopsOwn) {
-  EXPECT_EQ(assets::cosmeticCount(CosmeticKind::Skin), 34u);
-  EXPECT_EQ(assets::cosmeticCount(CosmeticKind::Wing), 28u);
-  EXPECT_EQ(assets::cosmeticCount(CosmeticKind::Tail), 22u);
+  EXPECT_EQ(progress::itemCount(ItemKind::Skin), 34);
+  EXPECT_EQ(progress::itemCount(ItemKind::Wing), 28);
+  EXPECT_EQ(progress::itemCount(ItemKind::Tail), 22);
   // The wings' names, spelling and spacing as the game has always shown them.
   const char* wings[] = {"Deafult White Wing",
                          "Deafult Cayan Wing",
@@ -61,15 +61,15 @@ TEST(CosmeticsCatalogue, NamesAreTheShopsOwn) {
                          "Giant Wing",
                          "White Cool Wing",
                          "Black Cool  Wing"};
-  for (size_t i = 0; i < 28; ++i) EXPECT_STREQ(assets::cosmeticName(CosmeticKind::Wing, i), wings[i]) << i;
+  for (int i = 0; i < 28; ++i) EXPECT_STREQ(progress::itemName(ItemKind::Wing, i), wings[i]) << i;
   // Skins and tails have names of their own, each different.
-  for (CosmeticKind kind : {CosmeticKind::Skin, CosmeticKind::Tail}) {
+  for (ItemKind kind : {ItemKind::Skin, ItemKind::Tail}) {
     std::set<std::string> names;
-    for (size_t i = 0; i < assets::cosmeticCount(kind); ++i) names.insert(assets::cosmeticName(kind, i));
-    EXPECT_EQ(names.size(), assets::cosmeticCount(kind));
+    for (int i = 0; i < progress::itemCount(kind); ++i) names.insert(progress::itemName(kind, i));
+    EXPECT_EQ(names.size(), static_cast<size_t>(progress::itemCount(kind)));
     EXPECT_EQ(names.count(""), 0u);
   }
-  EXPECT_EQ(assets::cosmeticName(CosmeticKind::Tail, 22), nullptr);
+  EXPECT_EQ(progress::itemName(ItemKind::Tail, 22), nullptr);
 }
 
 // Mean difference per channel (0..255) of two icons, colour weighted by coverage.
@@ -84,9 +84,9 @@ double difference(const engine::Image& a, const engine::Image& b) {
 }
 
 TEST(CosmeticIcons, EveryIconShowsItsItemAndDiffersFromEveryOtherOfItsKind) {
-  for (CosmeticKind kind : kKinds) {
+  for (ItemKind kind : kKinds) {
     std::vector<engine::Image> icons;
-    for (size_t i = 0; i < assets::cosmeticCount(kind); ++i) {
+    for (size_t i = 0; assets::isItem(kind, i); ++i) {
       icons.push_back(assets::paintCosmeticIcon(kind, i));
       const engine::Image& icon = icons.back();
       ASSERT_EQ(icon.width, assets::kCosmeticIconSize);
@@ -107,15 +107,15 @@ TEST(CosmeticIcons, EveryIconShowsItsItemAndDiffersFromEveryOtherOfItsKind) {
 
 TEST(CosmeticIcons, TheServicePaintsEachIconOnceAndAFewAFrame) {
   assets::CosmeticIcons icons;
-  const engine::SpriteRef first = icons.icon(CosmeticKind::Wing, 12);
+  const engine::SpriteRef first = icons.icon(ItemKind::Wing, 12);
   ASSERT_TRUE(first);
-  EXPECT_EQ(icons.icon(CosmeticKind::Wing, 12), first);
-  EXPECT_EQ(icons.icon(CosmeticKind::Wing, 28), nullptr);
+  EXPECT_EQ(icons.icon(ItemKind::Wing, 12), first);
+  EXPECT_EQ(icons.icon(ItemKind::Wing, 28), nullptr);
   int painted = 0;
-  for (size_t i = 0; i < 20; ++i) painted += icons.iconInFrame(CosmeticKind::Skin, i, 7) != nullptr;
+  for (size_t i = 0; i < 20; ++i) painted += icons.iconInFrame(ItemKind::Skin, i, 7) != nullptr;
   EXPECT_EQ(painted, assets::CosmeticIcons::kPaintsPerFrame);
-  EXPECT_EQ(icons.iconInFrame(CosmeticKind::Wing, 12, 7), first);  // already painted: no share needed
-  EXPECT_TRUE(icons.iconInFrame(CosmeticKind::Skin, 19, 8));       // the next frame has a new share
+  EXPECT_EQ(icons.iconInFrame(ItemKind::Wing, 12, 7), first);  // already painted: no share needed
+  EXPECT_TRUE(icons.iconInFrame(ItemKind::Skin, 19, 8));       // the next frame has a new share
 }
 
 // What a copy of an item looks like, part by part: mesh, colours, picture, place and size, rounded.
@@ -141,22 +141,22 @@ std::vector<std::string> signature(const engine::GameObject& root) {
 TEST(CosmeticModels, EveryItemBuildsAModelThatDiffersFromEveryOtherOfItsKind) {
   auto engine = testing_support::makeHeadlessEngine();
   auto models = assets::CosmeticModels::create();
-  for (CosmeticKind kind : kKinds) {
+  for (ItemKind kind : kKinds) {
     const std::vector<engine::TemplateRef> items = models->templates(kind);
-    ASSERT_EQ(items.size(), assets::cosmeticCount(kind));
+    ASSERT_EQ(items.size(), static_cast<size_t>(progress::itemCount(kind)));
     std::vector<std::vector<std::string>> looks;
     for (size_t i = 0; i < items.size(); ++i) {
       SCOPED_TRACE(std::string(kindName(kind)) + std::to_string(i));
       engine::GameObject& place = engine->createObject("Place");
       engine::GameObject* copy = engine->spawn(items[i], place);
       ASSERT_TRUE(copy);
-      EXPECT_EQ(copy->name(), std::string(kind == CosmeticKind::Skin   ? "Skin"
-                                          : kind == CosmeticKind::Wing ? "Wing"
-                                                                       : "Tail") +
+      EXPECT_EQ(copy->name(), std::string(kind == ItemKind::Skin   ? "Skin"
+                                          : kind == ItemKind::Wing ? "Wing"
+                                                                   : "Tail") +
                                   std::to_string(i));
-      EXPECT_GE(copy->getComponentsInChildren<engine::MeshRenderer>().size(), kind == CosmeticKind::Skin ? 7u : 1u);
+      EXPECT_GE(copy->getComponentsInChildren<engine::MeshRenderer>().size(), kind == ItemKind::Skin ? 7u : 1u);
       // Wings flap or spin and tails sway, spin or flicker; skins stay still.
-      EXPECT_EQ(copy->getComponentsInChildren<engine::Animator>().empty(), kind == CosmeticKind::Skin);
+      EXPECT_EQ(copy->getComponentsInChildren<engine::Animator>().empty(), kind == ItemKind::Skin);
       looks.push_back(signature(*copy));
       engine->destroy(&place);
     }
@@ -171,13 +171,14 @@ TEST(CosmeticModels, TexturesAreKeptForLaterCopiesAndTailsSitBehindTheBody) {
   auto models = assets::CosmeticModels::create();
   EXPECT_EQ(models->pattern(5), models->pattern(5));
   EXPECT_EQ(models->wingPicture(12), models->wingPicture(12));
-  const engine::TemplateRef tail = models->item(CosmeticKind::Tail, 3);
+  const engine::TemplateRef tail = models->item(ItemKind::Tail, 3);
   EXPECT_LT(tail->position.z, -1.0f);
-  EXPECT_EQ(models->item(CosmeticKind::Skin, 34), nullptr);
+  EXPECT_EQ(models->item(ItemKind::Skin, 34), nullptr);
 }
 
 TEST(CosmeticArt, PatternsJoinWhereTheyWrapAroundTheBody) {
-  for (const assets::SkinLook& look : assets::skinLooks()) {
+  for (int skin = 0; skin < progress::itemCount(ItemKind::Skin); ++skin) {
+    const assets::SkinLook& look = progress::skinLook(skin);
     if (look.pattern == assets::Pattern::None) continue;
     SCOPED_TRACE(look.name);
     const engine::Image picture = assets::art::patternPicture(look, 128, 64);

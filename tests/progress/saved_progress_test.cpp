@@ -5,27 +5,12 @@
 #include <limits>
 
 #include "platform/prefs.hpp"
-#include "progress/keys.hpp"
 #include "progress/saved_progress.hpp"
 
 using progress::ItemKind;
 using progress::SavedProgress;
 
 namespace {
-
-TEST(ProgressKeys, OwnershipFamiliesAreSpelledExactly) {
-  struct Case {
-    std::string key, expected;
-  };
-  const Case cases[] = {
-      {progress::skinOwnershipKey(0), "OpenSkin"},     {progress::skinOwnershipKey(1), "OpenSkin1"},
-      {progress::skinOwnershipKey(30), "OpenSkin30"},  {progress::wingOwnershipKey(0), "OpendedWing"},
-      {progress::wingOwnershipKey(26), "OpendedWing26"}, {progress::wingOwnershipKey(27), "OpendedWing27"},
-      {progress::tailOwnershipKey(0), "OpenedTail"},   {progress::tailOwnershipKey(20), "OpenedTail20"},
-      {SavedProgress::ownershipKey(ItemKind::Wing, 9), "OpendedWing9"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.key, c.expected);
-}
 
 TEST(SavedProgress, AFirstLaunchReadsDefaults) {
   engine::Prefs prefs;

@@ -17,15 +17,14 @@
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scrollbar.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "progress/keys.hpp"
+#include "progress/item_kinds.hpp"
 #include "progress/saved_progress.hpp"
 #include "scenes/scene_list.hpp"
-#include "scenes/shop_offers.hpp"
 #include "shop/OutfitPreview.hpp"
 #include "shop/purchase_routine.hpp"
 #include "support/headless_engine.hpp"
 
-using assets::CosmeticKind;
+using progress::Currency;
 using progress::ItemKind;
 using progress::SavedProgress;
 
@@ -76,11 +75,9 @@ struct Shop {
     auto* label = found ? found->getComponent<engine::ui::Text>() : nullptr;
     return label ? label->text : "<no label>";
   }
-  int32_t balance(scenes::Currency currency) {
-    return currency == scenes::Currency::Coins ? saved.coinsCost() : saved.moneyCost();
-  }
-  void setBalance(scenes::Currency currency, int32_t value) {
-    if (currency == scenes::Currency::Coins) {
+  int32_t balance(Currency currency) { return currency == Currency::Coins ? saved.coinsCost() : saved.moneyCost(); }
+  void setBalance(Currency currency, int32_t value) {
+    if (currency == Currency::Coins) {
       saved.setCoinsCost(value);
     } else {
       saved.setMoneyCost(value);
@@ -92,32 +89,29 @@ struct Shop {
   SavedProgress saved;
 };
 
-const char* cards(CosmeticKind kind) {
-  return kind == CosmeticKind::Skin ? "Skins" : kind == CosmeticKind::Wing ? "Wings" : "Tails";
+const char* cards(ItemKind kind) {
+  return kind == ItemKind::Skin ? "Skins" : kind == ItemKind::Wing ? "Wings" : "Tails";
 }
-ItemKind savedKind(CosmeticKind kind) {
-  return kind == CosmeticKind::Skin ? ItemKind::Skin : kind == CosmeticKind::Wing ? ItemKind::Wing : ItemKind::Tail;
-}
-std::string card(const scenes::Offer& offer, const char* button) {
+std::string card(const progress::ShopItem& offer, const char* button) {
   return std::string(cards(offer.kind)) + "/" + button + std::to_string(offer.index);
 }
 int ownedCount(const SavedProgress& saved) {
   int count = 0;
-  for (int i = 0; i < progress::kSkinPositions; ++i) count += saved.owned(ItemKind::Skin, i);
-  for (int i = 0; i < progress::kWingPositions; ++i) count += saved.owned(ItemKind::Wing, i);
-  for (int i = 0; i < progress::kTailPositions; ++i) count += saved.owned(ItemKind::Tail, i);
+  for (ItemKind kind : progress::kItemKinds) {
+    for (int i = 0; i < progress::keyCount(kind); ++i) count += saved.owned(kind, i);
+  }
   return count;
 }
 
 TEST(ShopScene, EveryCardSellsItsItemAtItsPriceAndWearsIt) {
   Shop shop;
-  const std::map<CosmeticKind, const char*> tabs = {
-      {CosmeticKind::Skin, "SkinsTab"}, {CosmeticKind::Wing, "WingsTab"}, {CosmeticKind::Tail, "TailsTab"}};
-  for (CosmeticKind kind : {CosmeticKind::Skin, CosmeticKind::Wing, CosmeticKind::Tail}) {
+  const std::map<ItemKind, const char*> tabs = {
+      {ItemKind::Skin, "SkinsTab"}, {ItemKind::Wing, "WingsTab"}, {ItemKind::Tail, "TailsTab"}};
+  for (ItemKind kind : {ItemKind::Skin, ItemKind::Wing, ItemKind::Tail}) {
     shop.press(tabs.at(kind));
-    for (const scenes::Offer& offer : scenes::shopOffers(kind)) {
+    for (const progress::ShopItem& offer : progress::shopItems(kind)) {
       SCOPED_TRACE(card(offer, "Buy"));
-      if (offer.sold) {
+      if (offer.forSale()) {
         // The label shows the price, read as the purchase reads it.
         int32_t price = -1;
         ASSERT_TRUE(game::shop::parsePrice(shop.text(card(offer, "Buy") + "/Price"), price));
@@ -125,11 +119,10 @@ TEST(ShopScene, EveryCardSellsItsItemAtItsPriceAndWearsIt) {
         EXPECT_FALSE(shop.active(card(offer, "Select")));
         const int ownedBefore = ownedCount(shop.saved);
         shop.setBalance(offer.currency, offer.price + 7);
-        const scenes::Currency other =
-            offer.currency == scenes::Currency::Coins ? scenes::Currency::Money : scenes::Currency::Coins;
+        const Currency other = offer.currency == Currency::Coins ? Currency::Money : Currency::Coins;
         shop.setBalance(other, 33);
         shop.press(card(offer, "Buy"));
-        EXPECT_TRUE(shop.saved.owned(savedKind(kind), offer.item));
+        EXPECT_TRUE(shop.saved.owned(kind, offer.item));
         EXPECT_EQ(ownedCount(shop.saved), ownedBefore + 1);
         EXPECT_EQ(shop.balance(offer.currency), 7);
         EXPECT_EQ(shop.balance(other), 33);
@@ -138,15 +131,15 @@ TEST(ShopScene, EveryCardSellsItsItemAtItsPriceAndWearsIt) {
       }
       ASSERT_TRUE(shop.active(card(offer, "Select")));
       shop.press(card(offer, "Select"));
-      EXPECT_EQ(shop.saved.selected(savedKind(kind)), offer.index);
+      EXPECT_EQ(shop.saved.selected(kind), offer.index);
       EXPECT_EQ(shop.text(card(offer, "Select") + "/Label"), "Worn");
       EXPECT_EQ(shop.stage().shown(kind), offer.index);
     }
   }
   // Only the chosen card of each list reads as worn.
-  for (CosmeticKind kind : {CosmeticKind::Skin, CosmeticKind::Wing, CosmeticKind::Tail}) {
-    for (const scenes::Offer& offer : scenes::shopOffers(kind)) {
-      const bool last = offer.index + 1 == static_cast<int>(assets::cosmeticCount(kind));
+  for (ItemKind kind : {ItemKind::Skin, ItemKind::Wing, ItemKind::Tail}) {
+    for (const progress::ShopItem& offer : progress::shopItems(kind)) {
+      const bool last = offer.index + 1 == progress::itemCount(kind);
       EXPECT_EQ(shop.text(card(offer, "Select") + "/Label"), last ? "Worn" : "Wear") << card(offer, "Select");
     }
   }
@@ -237,19 +230,19 @@ TEST(ShopScene, TheStageWearsWhatIsSavedAndTriesItemsOn) {
   shop.saved.setSelected(ItemKind::Tail, 21);
   shop.open();
   game::OutfitPreview& stage = shop.stage();
-  EXPECT_EQ(stage.shown(CosmeticKind::Skin), 7);
-  EXPECT_EQ(stage.shown(CosmeticKind::Wing), 27);
-  EXPECT_EQ(stage.shown(CosmeticKind::Tail), 21);
+  EXPECT_EQ(stage.shown(ItemKind::Skin), 7);
+  EXPECT_EQ(stage.shown(ItemKind::Wing), 27);
+  EXPECT_EQ(stage.shown(ItemKind::Tail), 21);
   EXPECT_TRUE(shop.exists("SkinPlace/Skin7"));
   EXPECT_FALSE(shop.active("Caption"));
   shop.press("Skins/Preview30");  // tried on, not bought, not worn
-  EXPECT_EQ(stage.shown(CosmeticKind::Skin), 30);
+  EXPECT_EQ(stage.shown(ItemKind::Skin), 30);
   EXPECT_EQ(shop.text("CaptionText"), "Galaxy");
   EXPECT_EQ(shop.saved.selected(ItemKind::Skin), 7);
   shop.press("WingsTab");
   shop.press("Wings/Preview4");  // trying a wing puts the worn skin back
-  EXPECT_EQ(stage.shown(CosmeticKind::Skin), 7);
-  EXPECT_EQ(stage.shown(CosmeticKind::Wing), 4);
+  EXPECT_EQ(stage.shown(ItemKind::Skin), 7);
+  EXPECT_EQ(stage.shown(ItemKind::Wing), 4);
   EXPECT_EQ(shop.text("CaptionText"), "White Ball Black Headphone");
   shop.frames(5);
   // Exactly one copy of each kind stands on the stage.
@@ -328,7 +321,7 @@ TEST(ShopScene, SwipingSnapsToThePageWhoseCardsThenTakeTaps) {
   shop.frames(1);
   input.pointerUp(engine::Input::kFirstFinger, icon);
   shop.frames(1);
-  EXPECT_EQ(shop.stage().shown(CosmeticKind::Skin), 6);
+  EXPECT_EQ(shop.stage().shown(ItemKind::Skin), 6);
   // Page 1's cards have left the view.
   EXPECT_FALSE(strip.rect().contains(
       shop.find("Skins/Preview0")->getComponent<engine::ui::RectTransform>()->screenBox().centre));

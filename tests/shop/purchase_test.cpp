@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/keys.hpp"
+#include "progress/item_kinds.hpp"
 #include "progress/saved_progress.hpp"
 #include "shop/purchase_routine.hpp"
 #include "shop/skinBuyMoney.hpp"
@@ -90,12 +90,9 @@ struct Shelf {
 
 std::vector<std::string> ownedKeys(const SavedProgress& saved) {
   std::vector<std::string> keys;
-  const std::pair<progress::ItemKind, int> families[] = {{progress::ItemKind::Skin, progress::kSkinPositions},
-                                                         {progress::ItemKind::Wing, progress::kWingPositions},
-                                                         {progress::ItemKind::Tail, progress::kTailPositions}};
-  for (const auto& [kind, count] : families) {
-    for (int i = 0; i < count; ++i) {
-      if (saved.owned(kind, i)) keys.push_back(SavedProgress::ownershipKey(kind, i));
+  for (progress::ItemKind kind : progress::kItemKinds) {
+    for (int i = 0; i < progress::keyCount(kind); ++i) {
+      if (saved.owned(kind, i)) keys.push_back(progress::ownershipKey(kind, i));
     }
   }
   return keys;

@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.hpp"
-#include "platform/scripted_ads.hpp"
+#include "engine/engine.hpp"
+#include "engine/scripted_ads.hpp"
 
 namespace {
 

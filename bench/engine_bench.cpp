@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.hpp"
+#include "engine/engine.hpp"
 
 namespace {
 

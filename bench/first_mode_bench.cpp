@@ -10,11 +10,11 @@
 
 #include "app/options.hpp"
 #include "app/services.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "run/LineEnd.hpp"
-#include "run/score.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "game/kit/LineEnd.hpp"
+#include "game/run/score.hpp"
+#include "game/scenes/scene_list.hpp"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "app/options.hpp"
 #include "app/services.hpp"
 #include "backends/sdl/sdl_window.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "run/healthScript.hpp"
-#include "run/movee.hpp"
-#include "scenes/render_crowd.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "game/run/healthScript.hpp"
+#include "game/run/movee.hpp"
+#include "game/scenes/render_crowd.hpp"
+#include "game/scenes/scene_list.hpp"
 
 namespace {
 

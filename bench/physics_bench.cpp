@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "backends/bullet/bullet_physics_world.hpp"
-#include "platform/collider.hpp"
-#include "platform/engine.hpp"
-#include "platform/rigidbody.hpp"
+#include "engine/collider.hpp"
+#include "engine/engine.hpp"
+#include "engine/rigidbody.hpp"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "app/object_json.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
-#include "platform/prefs.hpp"
-#include "progress/keys.hpp"
-#include "progress/saved_progress.hpp"
+#include "engine/prefs.hpp"
+#include "game/progress/keys.hpp"
+#include "game/progress/saved_progress.hpp"
 
 namespace {
 

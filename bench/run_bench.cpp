@@ -15,11 +15,11 @@
 
 #include "app/options.hpp"
 #include "app/services.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "run/healthScript.hpp"
-#include "run/movee.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "game/run/healthScript.hpp"
+#include "game/run/movee.hpp"
+#include "game/scenes/scene_list.hpp"
 
 namespace {
 

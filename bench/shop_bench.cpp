@@ -11,11 +11,11 @@
 
 #include "app/options.hpp"
 #include "app/services.hpp"
-#include "assets/cosmetic_icons.hpp"
+#include "game/assets/cosmetic_icons.hpp"
 #include "backends/sdl/sdl_window.hpp"
-#include "platform/engine.hpp"
-#include "platform/screen.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/screen.hpp"
+#include "game/scenes/scene_list.hpp"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/draw2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/graphic.hpp"
-#include "platform/ui/ui_builder.hpp"
-#include "platform/ui/ui_system.hpp"
+#include "engine/draw2d.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_builder.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "app/script_driver.hpp"
 #include "backends/adsim/ad_plan.hpp"
 #include "backends/adsim/ad_simulator.hpp"
-#include "platform/assert.hpp"
-#include "platform/engine.hpp"
-#include "platform/render.hpp"
-#include "platform/scripted_ads.hpp"
+#include "engine/assert.hpp"
+#include "engine/engine.hpp"
+#include "engine/render.hpp"
+#include "engine/scripted_ads.hpp"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 
 #include "app/bot_player.hpp"
 #include "app/run_recorder.hpp"
-#include "platform/engine.hpp"
-#include "platform/host.hpp"
+#include "engine/engine.hpp"
+#include "engine/host.hpp"
 
 namespace app {
 

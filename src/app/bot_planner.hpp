@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.hpp"
+#include "engine/math.hpp"
 
 namespace app {
 

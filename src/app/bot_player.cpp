@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/collider.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "platform/rigidbody.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/rect_transform.hpp"
-#include "presentation/Spinner.hpp"
-#include "run/healthScript.hpp"
-#include "run/sRoadScript.hpp"
+#include "engine/collider.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/rigidbody.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/kit/Spinner.hpp"
+#include "game/run/healthScript.hpp"
+#include "game/run/sRoadScript.hpp"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "app/bot_planner.hpp"
-#include "platform/handle.hpp"
+#include "engine/handle.hpp"
 
 namespace engine {
 class Engine;

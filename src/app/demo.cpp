@@ -6,9 +6,9 @@
 
 #include "app/screenshot.hpp"
 #include "app/script_driver.hpp"
-#include "platform/engine.hpp"
-#include "platform/render.hpp"
-#include "progress/keys.hpp"
+#include "engine/engine.hpp"
+#include "engine/render.hpp"
+#include "game/progress/keys.hpp"
 
 namespace app {
 

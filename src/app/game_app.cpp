@@ -21,10 +21,10 @@
 #include "app/startup_profile.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
-#include "platform/engine.hpp"
-#include "platform/private_files.hpp"
-#include "platform/render.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/private_files.hpp"
+#include "engine/render.hpp"
+#include "game/scenes/scene_list.hpp"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "platform/host.hpp"
+#include "engine/host.hpp"
 
 namespace app {
 

@@ -1,9 +1,9 @@
 #include "app/main_loop.hpp"
 
 #include "app/script_driver.hpp"
-#include "platform/engine.hpp"
-#include "platform/frame_clock.hpp"
-#include "platform/host.hpp"
+#include "engine/engine.hpp"
+#include "engine/frame_clock.hpp"
+#include "engine/host.hpp"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/engine.hpp"
+#include "engine/engine.hpp"
 
 namespace app {
 

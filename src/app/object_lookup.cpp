@@ -1,6 +1,6 @@
 #include "app/object_lookup.hpp"
 
-#include "platform/engine.hpp"
+#include "engine/engine.hpp"
 
 namespace app {
 

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bot_player.hpp"
-#include "platform/engine.hpp"
-#include "progress/saved_progress.hpp"
-#include "run/healthScript.hpp"
-#include "run/sRoadScript.hpp"
+#include "engine/engine.hpp"
+#include "game/progress/saved_progress.hpp"
+#include "game/run/healthScript.hpp"
+#include "game/run/sRoadScript.hpp"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/handle.hpp"
+#include "engine/handle.hpp"
 
 namespace engine {
 class Engine;

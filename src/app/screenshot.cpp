@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "backends/png/png_file.hpp"
-#include "platform/render.hpp"
+#include "engine/render.hpp"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 
 #include "app/object_json.hpp"
 #include "app/object_lookup.hpp"
-#include "platform/engine.hpp"
+#include "engine/engine.hpp"
 
 namespace app {
 

@@ -5,16 +5,16 @@
 #include "app/screenshot.hpp"
 #include "app/script_driver.hpp"
 #include "app/ui_services.hpp"
-#include "assets/cosmetic_icons.hpp"
-#include "assets/sprite_library.hpp"
+#include "game/assets/cosmetic_icons.hpp"
+#include "game/assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
 #include "backends/gl/gl_renderer.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/sdl_window.hpp"
-#include "platform/engine.hpp"
-#include "platform/render.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/ui_system.hpp"
+#include "engine/engine.hpp"
+#include "engine/render.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace app {
 

@@ -5,18 +5,18 @@
 
 #include "app/object_json.hpp"
 #include "app/script_driver.hpp"
-#include "assets/sound_bank.hpp"
+#include "game/assets/sound_bank.hpp"
 #include "backends/mixer/mixer_audio.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/sdl_url_opener.hpp"
-#include "platform/ads.hpp"
-#include "platform/audio.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/ui_system.hpp"
-#include "platform/url.hpp"
+#include "engine/ads.hpp"
+#include "engine/audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/url.hpp"
 
 namespace app {
 

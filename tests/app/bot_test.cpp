@@ -10,8 +10,8 @@
 
 #include "app/bot_player.hpp"
 #include "app/game_app.hpp"
-#include "platform/input.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/input.hpp"
+#include "game/scenes/scene_list.hpp"
 #include "support/headless_engine.hpp"
 #include "support/temp_dir.hpp"
 

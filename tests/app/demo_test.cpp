@@ -11,9 +11,9 @@
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "app/services.hpp"
-#include "platform/engine.hpp"
-#include "progress/saved_progress.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "game/progress/saved_progress.hpp"
+#include "game/scenes/scene_list.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

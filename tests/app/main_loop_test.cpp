@@ -8,9 +8,9 @@
 #include "app/main_loop.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
-#include "platform/engine.hpp"
-#include "platform/host.hpp"
-#include "platform/render.hpp"
+#include "engine/engine.hpp"
+#include "engine/host.hpp"
+#include "engine/render.hpp"
 #include "support/recorder.hpp"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "app/game_app.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
-#include "platform/engine.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "game/scenes/scene_list.hpp"
 #include "support/temp_dir.hpp"
 
 using app::ScriptDriver;

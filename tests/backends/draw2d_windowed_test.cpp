@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "assets/sprite_library.hpp"
-#include "platform/camera.hpp"
+#include "game/assets/sprite_library.hpp"
+#include "engine/camera.hpp"
 #include "support/window_fixture.hpp"
 
 using engine::Color;

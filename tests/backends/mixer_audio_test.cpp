@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/sound_bank.hpp"
+#include "game/assets/sound_bank.hpp"
 #include "backends/mixer/mixer_audio.hpp"
-#include "platform/log.hpp"
+#include "engine/log.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

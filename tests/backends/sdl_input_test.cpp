@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "backends/sdl/sdl_input.hpp"
-#include "platform/input.hpp"
+#include "engine/input.hpp"
 
 using engine::Input;
 using engine::Key;

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "backends/sqlite/sqlite_prefs.hpp"
-#include "platform/engine.hpp"
+#include "engine/engine.hpp"
 #include "support/store_files.hpp"
 #include "support/temp_dir.hpp"
 

@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "backends/sqlite/sqlite_prefs.hpp"
-#include "platform/log.hpp"
-#include "platform/private_files.hpp"
+#include "engine/log.hpp"
+#include "engine/private_files.hpp"
 #include "support/small_disk.hpp"
 #include "support/store_files.hpp"
 #include "support/temp_dir.hpp"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "shop/price_label.hpp"
+#include "game/shop/price_label.hpp"
 
 namespace {
 

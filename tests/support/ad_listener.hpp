@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/ads.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/scripted_ads.hpp"
+#include "engine/ads.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scripted_ads.hpp"
 #include "support/recorder.hpp"
 
 namespace testing_support {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/math.hpp"
+#include "engine/math.hpp"
 
 namespace testing_support {
 

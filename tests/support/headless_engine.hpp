@@ -5,18 +5,18 @@
 #include <memory>
 
 #include "app/ui_services.hpp"
-#include "assets/cosmetic_icons.hpp"
-#include "assets/sound_bank.hpp"
-#include "assets/sprite_library.hpp"
+#include "game/assets/cosmetic_icons.hpp"
+#include "game/assets/sound_bank.hpp"
+#include "game/assets/sprite_library.hpp"
 #include "backends/bullet/bullet_physics_world.hpp"
-#include "platform/audio.hpp"
-#include "platform/scripted_ads.hpp"
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "platform/render.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/ui_system.hpp"
-#include "platform/url.hpp"
+#include "engine/audio.hpp"
+#include "engine/scripted_ads.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/render.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/url.hpp"
 
 namespace testing_support {
 

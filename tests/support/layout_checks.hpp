@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "engine/engine.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace testing_support {
 

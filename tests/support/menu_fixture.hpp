@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/scripted_ads.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/scripted_ads.hpp"
 #include "support/ad_listener.hpp"
 #include "support/headless_engine.hpp"
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/collider.hpp"
-#include "platform/engine.hpp"
-#include "platform/rigidbody.hpp"
+#include "engine/collider.hpp"
+#include "engine/engine.hpp"
+#include "engine/rigidbody.hpp"
 #include "support/recorder.hpp"
 
 namespace testing_support {

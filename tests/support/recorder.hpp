@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.hpp"
+#include "engine/engine.hpp"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw2d.hpp"
+#include "engine/draw2d.hpp"
 
 namespace testing_support {
 

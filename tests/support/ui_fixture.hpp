@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/ui/graphic.hpp"
-#include "platform/ui/ui_builder.hpp"
-#include "platform/ui/ui_system.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_builder.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "support/headless_engine.hpp"
 #include "support/recorder.hpp"
 

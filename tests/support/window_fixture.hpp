@@ -12,9 +12,9 @@
 #include "app/options.hpp"
 #include "app/services.hpp"
 #include "backends/sdl/sdl_window.hpp"
-#include "platform/engine.hpp"
-#include "platform/render.hpp"
-#include "scenes/scene_list.hpp"
+#include "engine/engine.hpp"
+#include "engine/render.hpp"
+#include "game/scenes/scene_list.hpp"
 
 namespace testing_support {
 

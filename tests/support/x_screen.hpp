@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sprite.hpp"
+#include "engine/sprite.hpp"
 
 struct SDL_Window;
 

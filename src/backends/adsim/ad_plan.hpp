@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted_ads.hpp"
+#include "engine/scripted_ads.hpp"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/engine.hpp"
-#include "platform/input.hpp"
-#include "platform/screen.hpp"
-#include "platform/ui/ui_sprites.hpp"
+#include "engine/engine.hpp"
+#include "engine/input.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/ui_sprites.hpp"
 
 namespace engine {
 

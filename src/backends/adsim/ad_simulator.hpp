@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "backends/adsim/ad_plan.hpp"
-#include "platform/draw2d.hpp"
-#include "platform/scripted_ads.hpp"
-#include "platform/sprite.hpp"
+#include "engine/draw2d.hpp"
+#include "engine/scripted_ads.hpp"
+#include "engine/sprite.hpp"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "backends/bullet/bullet_world_impl.hpp"
-#include "platform/collider.hpp"
-#include "platform/engine.hpp"
-#include "platform/rigidbody.hpp"
+#include "engine/collider.hpp"
+#include "engine/engine.hpp"
+#include "engine/rigidbody.hpp"
 
 namespace engine {
 

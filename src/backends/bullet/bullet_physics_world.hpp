@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "platform/physics.hpp"
+#include "engine/physics.hpp"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "backends/bullet/bullet_world_impl.hpp"
-#include "platform/collider.hpp"
-#include "platform/engine.hpp"
+#include "engine/collider.hpp"
+#include "engine/engine.hpp"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math.hpp"
+#include "engine/math.hpp"
 
 namespace engine {
 class Collider;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "backends/bullet/bullet_world_impl.hpp"
-#include "platform/collider.hpp"
-#include "platform/game_object.hpp"
+#include "engine/collider.hpp"
+#include "engine/game_object.hpp"
 
 namespace engine::bullet {
 

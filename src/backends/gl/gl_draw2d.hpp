@@ -14,7 +14,7 @@
 #include "backends/gl/gl_program.hpp"
 #include "backends/gl/gl_resources.hpp"
 #include "backends/gl/text_atlas.hpp"
-#include "platform/draw2d.hpp"
+#include "engine/draw2d.hpp"
 
 namespace engine {
 

@@ -10,12 +10,12 @@
 #include <exception>
 
 #include "backends/gl/gl_shaders.hpp"
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/light.hpp"
-#include "platform/material.hpp"
-#include "platform/mesh_renderer.hpp"
-#include "platform/particle_system.hpp"
+#include "engine/camera.hpp"
+#include "engine/engine.hpp"
+#include "engine/light.hpp"
+#include "engine/material.hpp"
+#include "engine/mesh_renderer.hpp"
+#include "engine/particle_system.hpp"
 
 namespace engine {
 

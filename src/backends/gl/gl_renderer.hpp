@@ -20,8 +20,8 @@
 #include "backends/gl/gl_program.hpp"
 #include "backends/gl/gl_resources.hpp"
 #include "backends/gl/text_atlas.hpp"
-#include "platform/mesh.hpp"
-#include "platform/render.hpp"
+#include "engine/mesh.hpp"
+#include "engine/render.hpp"
 
 namespace engine {
 

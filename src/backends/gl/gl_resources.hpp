@@ -7,7 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/sprite.hpp"
+#include "engine/sprite.hpp"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "backends/gl/font_set.hpp"
-#include "platform/math.hpp"
+#include "engine/math.hpp"
 
 namespace engine {
 

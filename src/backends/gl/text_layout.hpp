@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/draw2d.hpp"
+#include "engine/draw2d.hpp"
 
 namespace engine {
 

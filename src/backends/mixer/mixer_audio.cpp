@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/log.hpp"
+#include "engine/log.hpp"
 
 namespace engine {
 

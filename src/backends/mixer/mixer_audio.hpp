@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.hpp"
+#include "engine/audio.hpp"
 
 struct Mix_Chunk;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sprite.hpp"
+#include "engine/sprite.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/screen.hpp"
+#include "engine/screen.hpp"
 
 namespace engine {
 

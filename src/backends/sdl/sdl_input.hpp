@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "backends/sdl/sdl_event_listener.hpp"
-#include "platform/input.hpp"
-#include "platform/service.hpp"
+#include "engine/input.hpp"
+#include "engine/service.hpp"
 
 struct _SDL_GameController;
 struct _SDL_Sensor;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/log.hpp"
+#include "engine/log.hpp"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 
 #include "backends/sdl/sdl_event_listener.hpp"
 #include "backends/sdl/window_placement.hpp"
-#include "platform/render.hpp"
+#include "engine/render.hpp"
 
 namespace engine {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.hpp"
-#include "platform/screen.hpp"
+#include "engine/host.hpp"
+#include "engine/screen.hpp"
 
 struct SDL_Window;
 union SDL_Event;

@@ -13,8 +13,8 @@
 
 #include "backends/sqlite/sqlite_calls.hpp"
 #include "backends/sqlite/store_reading.hpp"
-#include "platform/log.hpp"
-#include "platform/private_files.hpp"
+#include "engine/log.hpp"
+#include "engine/private_files.hpp"
 
 namespace engine {
 

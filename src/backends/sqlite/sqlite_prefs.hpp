@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "platform/prefs.hpp"
+#include "engine/prefs.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;

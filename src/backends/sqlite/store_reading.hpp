@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs.hpp"
+#include "engine/prefs.hpp"
 
 namespace engine::sqlite {
 

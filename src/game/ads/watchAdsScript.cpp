@@ -1,0 +1,74 @@
+#include "game/ads/watchAdsScript.hpp"
+
+#include "game/ads/rewarded_events.hpp"
+#include "engine/engine.hpp"
+#include "game/progress/saved_progress.hpp"
+
+namespace game {
+
+void watchAdsScript::start() {
+  adUnitId = isShop ? shopAdUnitId : startMenuAdUnitId;
+  rewardedAd = rewarded::requestAd(engine(), adUnitId);
+  audioManaging = true;
+}
+
+void watchAdsScript::Money() {
+  isMoney = true;
+  ShowAd();
+}
+
+void watchAdsScript::Coins() {
+  isMoney = false;
+  ShowAd();
+}
+
+void watchAdsScript::ShowAd() { rewarded::answerTap(*this, rewardedAd, m_attachedTo, adUnitId); }
+
+void watchAdsScript::requestFreshAd() { rewardedAd = rewarded::requestAd(engine(), adUnitId); }
+
+void watchAdsScript::HandleRewardedAdLoaded() {
+  debugLog(rewarded::loadedLine());
+  if (rewardedAd) rewardedAd->show();
+}
+
+void watchAdsScript::HandleRewardedAdFailedToLoad(const std::string& message) {
+  debugLog(rewarded::failedToLoadLine(message));
+  if (faildToLoad) faildToLoad->setActive(true);
+  requestFreshAd();
+}
+
+void watchAdsScript::HandleRewardedAdOpening() {
+  debugLog(rewarded::openingLine());
+  progress::SavedProgress saved(prefs());
+  // The player's own choice comes back when the ad closes; only music switched off stays off.
+  if (!m_musicHeld) m_musicBeforeAd = saved.musicKey();
+  m_musicHeld = true;
+  saved.setMusicKey(0);
+}
+
+void watchAdsScript::HandleRewardedAdFailedToShow(const std::string& message) {
+  debugLog(rewarded::failedToShowLine(message));
+  if (faildToLoad) faildToLoad->setActive(true);
+  requestFreshAd();
+}
+
+void watchAdsScript::HandleRewardedAdClosed() {
+  debugLog(rewarded::closedLine());
+  progress::SavedProgress(prefs()).setMusicKey(m_musicHeld && m_musicBeforeAd == -1 ? -1 : 1);
+  m_musicHeld = false;
+  requestFreshAd();
+}
+
+void watchAdsScript::HandleUserEarnedReward(const engine::AdReward& reward) {
+  debugLog(rewarded::earnedRewardLine(reward));
+  progress::SavedProgress saved(prefs());
+  if (isMoney) {
+    saved.addToMoneyCost(moneyToGive);
+  } else {
+    saved.addToCoinsCost(coinsToGive);
+  }
+  saved.setMusicKey(0);
+  requestFreshAd();
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/kit/GateFeedback.hpp"
+
+#include "engine/collider.hpp"
+#include "engine/game_object.hpp"
+#include "game/kit/FeedbackSound.hpp"
+
+namespace game {
+
+void GateFeedback::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag("setARoad")) return;
+  playFeedback(prefs(), sound, tickClip);
+  if (scorePulse) scorePulse->play();
+}
+
+}  // namespace game

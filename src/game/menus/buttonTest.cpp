@@ -1,0 +1,7 @@
+#include "game/menus/buttonTest.hpp"
+
+namespace game {
+
+void buttonTest::WriteConsole() { debugLog("Button is work!"); }
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/run/roadScript.hpp"
+
+#include "engine/collider.hpp"
+#include "engine/engine.hpp"
+
+namespace game {
+
+void roadScript::start() { anim = sun ? sun->getComponent<engine::Animator>() : nullptr; }
+
+void roadScript::onTriggerEnter(engine::Collider& other) {
+  const engine::GameObject& passed = other.gameObject();
+  if (passed.compareTag("firstPlane")) addPlane(blackPlane);
+  if (passed.compareTag("secondPlane")) addPlane(whitePlane);
+}
+
+void roadScript::addPlane(const TemplateRef& plane) {
+  nextStep += nextSteoRange;
+  const engine::Vec3 origin = startPose ? startPose->transform().position() : engine::Vec3(0.0f);
+  if (plane) engine().spawn(plane, {origin.x, origin.y - 1.0f, origin.z + nextStep}, engine::kIdentity);
+  if (anim) {
+    anim->setTrigger("on");
+    anim->setTrigger("off");
+  }
+}
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "menus/buttonTest.hpp"
-
-namespace game {
-
-void buttonTest::WriteConsole() { debugLog("Button is work!"); }
-
-}  // namespace game

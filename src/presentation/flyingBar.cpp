@@ -1,9 +1,0 @@
-#include "presentation/flyingBar.hpp"
-
-namespace game {
-
-void flyingBar::fixedUpdate() {
-  if (rb && slider) slider->setValue(rb->velocity().y);
-}
-
-}  // namespace game

@@ -1,0 +1,107 @@
+// Input readings: the keyboard tilt ramp, fingers from the mouse and the script, keys of this frame, axes.
+
+#include <gtest/gtest.h>
+
+#include "engine/input.hpp"
+#include "engine/log.hpp"
+
+using engine::Input;
+using engine::Key;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(Input, TheKeyboardTiltRampsTowardsFullTiltAndBack) {
+  struct Step {
+    const char* what;
+    Key key;
+    bool down;
+    int frames;
+    float tilt;  // after those frames
+  };
+  // 3 per second: 0.05 per frame at 60 frames a second.
+  const Step steps[] = {
+      {"right held for 10 frames", Key::Right, true, 10, 0.5f},
+      {"and on to full tilt", Key::Right, true, 15, 1.0f},
+      {"let go: back towards the middle", Key::Right, false, 4, 0.8f},
+      {"A turns the other way, from the middle at once", Key::A, true, 2, -0.1f},
+      {"let go of A", Key::A, false, 40, 0.0f},
+      {"D is right too", Key::D, true, 1, 0.05f},
+  };
+  Input input;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    input.setKey(s.key, s.down);
+    for (int i = 0; i < s.frames; ++i) input.advance(kFrame);
+    EXPECT_NEAR(input.acceleration().x, s.tilt, 1e-5f);
+  }
+  EXPECT_NEAR(input.axis(Input::kHorizontal), 0.05f, 1e-5f);  // the same keys drive the axis
+
+  // The stick and a real accelerometer add to it, within -1..1.
+  input.setStick({0.5f, 0.0f});
+  input.setDeviceAcceleration({0.7f, 0.0f, -1.0f});
+  EXPECT_FLOAT_EQ(input.acceleration().x, 1.0f);
+  EXPECT_FLOAT_EQ(input.acceleration().z, -1.0f);
+}
+
+TEST(Input, MouseButtonsAndScriptFingersCountAsTouches) {
+  Input input;
+  input.pointerDown(Input::kSecondMousePointer, {10.0f, 20.0f});
+  EXPECT_EQ(input.touchCount(), 1);
+  EXPECT_FALSE(input.pointerHeld());  // the right button alone is not the primary pointer
+  input.pointerDown(Input::kMousePointer, {10.0f, 20.0f});
+  EXPECT_EQ(input.touchCount(), 2);
+  EXPECT_TRUE(input.pointerHeld());
+  input.pointerUp(Input::kMousePointer, {10.0f, 20.0f});
+  input.pointerUp(Input::kSecondMousePointer, {10.0f, 20.0f});
+  EXPECT_EQ(input.touchCount(), 0);
+
+  input.movePointerTo({300.0f, 200.0f});
+  input.setTouches(2);
+  EXPECT_EQ(input.touchCount(), 2);
+  input.movePointerTo({350.0f, 200.0f});  // both fingers move: a drag
+  EXPECT_EQ(input.pointerPosition(), engine::Vec2(350.0f, 200.0f));
+  input.setTouches(1);
+  EXPECT_EQ(input.touchCount(), 1);
+  const auto& events = input.pointerEvents();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().kind, engine::PointerEvent::Kind::Up);
+  EXPECT_EQ(events.back().pointer, 1);
+  input.advance(kFrame);
+  EXPECT_TRUE(input.pointerEvents().empty());
+}
+
+TEST(Input, KeysPressedAndReleasedAreSeenForOneFrame) {
+  Input input;
+  input.setKey(Key::LeftShift, true);
+  input.setKey(Key::LeftShift, true);  // auto-repeat adds nothing
+  EXPECT_TRUE(input.keyDown(Key::LeftShift));
+  EXPECT_EQ(input.keyEvents().size(), 1u);
+  input.advance(kFrame);
+  EXPECT_TRUE(input.key(Key::LeftShift));
+  EXPECT_FALSE(input.keyDown(Key::LeftShift));
+  input.setKey(Key::LeftShift, false);
+  EXPECT_TRUE(input.keyUp(Key::LeftShift));
+  input.advance(kFrame);
+  EXPECT_FALSE(input.keyUp(Key::LeftShift));
+  EXPECT_EQ(engine::keyFromName("leftshift"), Key::LeftShift);
+  EXPECT_EQ(engine::keyFromName("Space"), Key::Space);
+  EXPECT_EQ(engine::keyFromName("Shift"), std::nullopt);
+}
+
+TEST(Input, AxesReadTheirOverrideAndAnUnknownAxisIsReportedOnce) {
+  engine::Log log;
+  Input input(&log);
+  EXPECT_TRUE(input.setAxisOverride("Vertical", 0.5f));
+  EXPECT_TRUE(input.setAxisOverride("Horizontal", -3.0f));
+  EXPECT_FALSE(input.setAxisOverride("Jump", 1.0f));
+  EXPECT_FLOAT_EQ(input.axis("Vertical"), 0.5f);
+  EXPECT_FLOAT_EQ(input.axis("Horizontal"), -1.0f);
+  EXPECT_FLOAT_EQ(input.axis("Jump"), 0.0f);
+  EXPECT_FLOAT_EQ(input.axis("Jump"), 0.0f);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().front(), "Input axis \"Jump\" does not exist (axes: Horizontal, Vertical); it reads 0");
+}
+
+}  // namespace

@@ -66,7 +66,7 @@ Main addMainButtons(GameObject &canvas) {
   auto &titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
   titleShadow.effectColor = Color{0.12f, 0.22f, 0.5f, 0.5f};
   titleShadow.effectDistance = Vec2(0, -5);
-  addLabel(group, ElementDef::at("Tagline", {0, 145}, {480, 36}),
+  addLabel(group, ElementDef::at("Tagline", {0, 145}, {340, 36}),
            "Fly. Collect. Dodge.", 26, Color{1, 1, 1, 0.92f}, true);
 
   // Play and the triangle that points at it, in one row that a large text size

@@ -14,7 +14,7 @@
 namespace engine::ui {
 
 class Canvas : public Component {
-public:
+ public:
   // Reference size in canvas units; (0, 0): the logical size of the screen's
   // orientation (540x960 portrait, 960x540 landscape), so the UI scales only
   // when the window is resized.
@@ -39,7 +39,7 @@ public:
   void onEnable() override;
   void onDisable() override;
 
-private:
+ private:
   float m_scale = 1.0f;
   Vec2 m_screen{960.0f, 540.0f};
 };
@@ -48,10 +48,10 @@ private:
 // below; interactable false makes every control below inert (and drawn
 // disabled); blocksRaycasts false lets the pointer pass through.
 class CanvasGroup : public Component {
-public:
+ public:
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
 };
 
-} // namespace engine::ui
+}  // namespace engine::ui

@@ -5,24 +5,18 @@
 
 namespace game {
 
-int AccessibilitySettings::nextSize(int percent) {
-  return percent == 100 ? 125 : percent == 125 ? 150 : 100;
-}
+int AccessibilitySettings::nextSize(int percent) { return percent == 100 ? 125 : percent == 125 ? 150 : 100; }
 
-std::string AccessibilitySettings::sizeText(int percent) {
-  return std::to_string(percent) + " %";
-}
+std::string AccessibilitySettings::sizeText(int percent) { return std::to_string(percent) + " %"; }
 
 void AccessibilitySettings::start() { show(); }
 
 void AccessibilitySettings::open() {
-  if (panel)
-    panel->setActive(true);
+  if (panel) panel->setActive(true);
 }
 
 void AccessibilitySettings::close() {
-  if (panel)
-    panel->setActive(false);
+  if (panel) panel->setActive(false);
 }
 
 void AccessibilitySettings::nextTextSize() {
@@ -45,14 +39,10 @@ void AccessibilitySettings::switchLeftHanded() {
 
 void AccessibilitySettings::show() {
   const progress::SavedProgress saved(prefs());
-  if (sizeLabel)
-    sizeLabel->text = sizeText(saved.textSize());
-  if (motionLabel)
-    motionLabel->text = saved.reduceMotion() ? "ON" : "OFF";
-  if (handLabel)
-    handLabel->text = saved.leftHanded() ? "ON" : "OFF";
-  if (canvas)
-    canvas->zoom = static_cast<float>(saved.textSize()) / 100.0f;
+  if (sizeLabel) sizeLabel->text = sizeText(saved.textSize());
+  if (motionLabel) motionLabel->text = saved.reduceMotion() ? "ON" : "OFF";
+  if (handLabel) handLabel->text = saved.leftHanded() ? "ON" : "OFF";
+  if (canvas) canvas->zoom = static_cast<float>(saved.textSize()) / 100.0f;
 }
 
-} // namespace game
+}  // namespace game

@@ -16,12 +16,12 @@
 namespace game {
 
 class AccessibilitySettings : public engine::Component {
-public:
-  ObjectRef panel; // shown by open, hidden by close
+ public:
+  ObjectRef panel;  // shown by open, hidden by close
   Ref<engine::ui::Canvas> canvas;
-  Ref<engine::ui::Text> sizeLabel;   // "100 %", "125 %" or "150 %"
-  Ref<engine::ui::Text> motionLabel; // "ON" or "OFF"
-  Ref<engine::ui::Text> handLabel;   // "ON" or "OFF"
+  Ref<engine::ui::Text> sizeLabel;    // "100 %", "125 %" or "150 %"
+  Ref<engine::ui::Text> motionLabel;  // "ON" or "OFF"
+  Ref<engine::ui::Text> handLabel;    // "ON" or "OFF"
 
   void start() override;
   void open();
@@ -34,8 +34,8 @@ public:
   static int nextSize(int percent);
   static std::string sizeText(int percent);
 
-private:
+ private:
   void show();
 };
 
-} // namespace game
+}  // namespace game

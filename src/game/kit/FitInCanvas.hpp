@@ -11,9 +11,8 @@
 namespace game {
 
 class FitInCanvas : public engine::Component {
-public:
-  engine::Vec2 size{
-      0.0f}; // the box to fit, in the object's units; (0, 0): its own rectangle
+ public:
+  engine::Vec2 size{0.0f};  // the box to fit, in the object's units; (0, 0): its own rectangle
   float margin = 12.0f;
 
   void onEnable() override { fit(); }
@@ -22,8 +21,8 @@ public:
   // The scale that makes `box` plus the margins fit `room`: at most 1.
   static float fitting(engine::Vec2 box, engine::Vec2 room, float margin);
 
-private:
+ private:
   void fit();
 };
 
-} // namespace game
+}  // namespace game

@@ -14,10 +14,8 @@ inline constexpr std::string_view kMoneyInSingleGame = "Money in single game";
 // How much of those tallies the balances have received already, so that every
 // credit of a run (its losses, the pause menu's way home) pays only what came
 // in since the one before.
-inline constexpr std::string_view kCoinsCreditedInSingleGame =
-    "Coins credited in single game";
-inline constexpr std::string_view kMoneyCreditedInSingleGame =
-    "Money credited in single game";
+inline constexpr std::string_view kCoinsCreditedInSingleGame = "Coins credited in single game";
+inline constexpr std::string_view kMoneyCreditedInSingleGame = "Money credited in single game";
 // The run-lost flag: the string "T" while lost, "F" otherwise.
 inline constexpr std::string_view kLose = "Lose";
 inline constexpr std::string_view kScore = "Score";
@@ -52,4 +50,4 @@ inline constexpr std::string_view kOpenSkin = "OpenSkin";
 inline constexpr std::string_view kOpendedWing = "OpendedWing";
 inline constexpr std::string_view kOpenedTail = "OpenedTail";
 
-} // namespace progress
+}  // namespace progress

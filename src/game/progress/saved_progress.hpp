@@ -15,7 +15,7 @@
 namespace progress {
 
 class SavedProgress {
-public:
+ public:
   explicit SavedProgress(engine::Prefs &prefs) : m_prefs(prefs) {}
 
   int32_t coinsCost() const;
@@ -36,32 +36,32 @@ public:
   // means the run goes on.
   std::string lose() const;
   bool runLost() const;
-  void setRunLost(bool lost); // writes "T" or "F"
+  void setRunLost(bool lost);  // writes "T" or "F"
 
   int32_t score() const;
   void setScore(int32_t value);
 
-  int32_t selected(ItemKind kind) const; // "Skin", "Wing" or "Tail"
+  int32_t selected(ItemKind kind) const;  // "Skin", "Wing" or "Tail"
   void setSelected(ItemKind kind, int32_t index);
   // The ownership key of an item number (item_kinds.hpp) reads 1.
   bool owned(ItemKind kind, int item) const;
-  void setOwned(ItemKind kind, int item); // writes 1
+  void setOwned(ItemKind kind, int item);  // writes 1
 
   int32_t soundKey() const;
   void setSoundKey(int32_t value);
   int32_t musicKey() const;
   void setMusicKey(int32_t value);
-  bool hasSeenTutorial() const; // "Has Seen Tutorial" reads "True"
+  bool hasSeenTutorial() const;  // "Has Seen Tutorial" reads "True"
   void setHasSeenTutorial();
   // Accessibility settings; a save that never set one reads 100 %, motion as it
   // is, fly on the right.
-  int32_t textSize() const;          // 100, 125 or 150
-  void setTextSize(int32_t percent); // 125 and 150 are kept as they are,
-                                     // anything else as 100
+  int32_t textSize() const;           // 100, 125 or 150
+  void setTextSize(int32_t percent);  // 125 and 150 are kept as they are,
+                                      // anything else as 100
   bool reduceMotion() const;
-  void setReduceMotion(bool on); // writes 1 or -1
+  void setReduceMotion(bool on);  // writes 1 or -1
   bool leftHanded() const;
-  void setLeftHanded(bool on); // writes 1 or -1
+  void setLeftHanded(bool on);  // writes 1 or -1
   int32_t adPlay() const;
   int32_t rlAnimPossible() const;
   void setRlAnimPossible(int32_t value);
@@ -89,12 +89,11 @@ public:
   // a + b, held within the 32-bit range.
   static int32_t saturatingAdd(int32_t a, int32_t b);
 
-private:
+ private:
   // Pays the gain of one tally since its last credit into its balance.
-  void credit(std::string_view balanceKey, std::string_view tallyKey,
-              std::string_view creditedKey);
+  void credit(std::string_view balanceKey, std::string_view tallyKey, std::string_view creditedKey);
 
   engine::Prefs &m_prefs;
 };
 
-} // namespace progress
+}  // namespace progress

@@ -1,5 +1,4 @@
 #include "game/scenes/first_mode.hpp"
-#include "game/scenes/ui_size.hpp"
 
 #include <memory>
 
@@ -34,6 +33,7 @@
 #include "game/run/score.hpp"
 #include "game/scenes/first_mode_looks.hpp"
 #include "game/scenes/run_looks.hpp"
+#include "game/scenes/ui_size.hpp"
 
 namespace scenes {
 
@@ -50,11 +50,9 @@ constexpr Color kInk{0.06f, 0.06f, 0.07f, 1};
 constexpr Color kPaper{0.97f, 0.97f, 0.97f, 1};
 constexpr Color kCard{0.06f, 0.06f, 0.07f, 0.72f};
 constexpr Color kCaption{0.72f, 0.72f, 0.74f, 1};
-constexpr int kPlanesAtStart =
-    7; // odd, so that the planes added go on alternating with those laid first
+constexpr int kPlanesAtStart = 7;  // odd, so that the planes added go on alternating with those laid first
 constexpr float kRunnerSpeed = 9;
-constexpr float kLineY =
-    0; // the planes' top; the start pose sits one unit above it
+constexpr float kLineY = 0;  // the planes' top; the start pose sits one unit above it
 
 engine::ui::ButtonLook monochrome(bool light, float fontSize) {
   engine::ui::ButtonLook look;
@@ -90,8 +88,7 @@ void setUpWorld(engine::Engine &engine) {
 
 // The sun glows softly and flares at every plane: "on" starts a flare, "off"
 // ends it once it has played.
-GameObject &buildSun(engine::Engine &engine, const FirstModeLooks &looks,
-                     GameObject &runner) {
+GameObject &buildSun(engine::Engine &engine, const FirstModeLooks &looks, GameObject &runner) {
   GameObject &sun = engine.createObject("Sun");
   sun.transform().setPosition({0, 20, 95});
   sun.transform().setLocalScale(Vec3(14));
@@ -106,15 +103,12 @@ GameObject &buildSun(engine::Engine &engine, const FirstModeLooks &looks,
   auto flare = engine::makeClip("Flare", 0.5f);
   // With reduced motion the flare keeps the sun's size: the state still plays,
   // so the run reads the same.
-  const float peak =
-      progress::SavedProgress(engine.prefs()).reduceMotion() ? 14.0f : 18.5f;
+  const float peak = progress::SavedProgress(engine.prefs()).reduceMotion() ? 14.0f : 18.5f;
   flare->scale("", {{0.0f, Vec3(14)}, {0.12f, Vec3(peak)}, {0.5f, Vec3(14)}});
   anim.addState("Glow", glow);
   anim.addState("Flare", flare);
-  anim.addTransition(
-      engine::AnimatorTransition::onTrigger("Glow", "Flare", "on"));
-  engine::AnimatorTransition back =
-      engine::AnimatorTransition::onTrigger("Flare", "Glow", "off");
+  anim.addTransition(engine::AnimatorTransition::onTrigger("Glow", "Flare", "on"));
+  engine::AnimatorTransition back = engine::AnimatorTransition::onTrigger("Flare", "Glow", "off");
   back.afterEnd = true;
   anim.addTransition(back);
   return sun;
@@ -130,14 +124,11 @@ GameObject &buildRunner(engine::Engine &engine, const FirstModeLooks &looks) {
   body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
   runner.addComponent<engine::SphereCollider>().setRadius(0.5f);
   addPart(runner, "Ball", looks.sphere, looks.whiteMode, {0, 0, 0}, Vec3(1));
-  addPart(runner, "Band", looks.cylinder, looks.grey, {0, 0, 0},
-          {1.05f, 0.08f, 1.05f});
+  addPart(runner, "Band", looks.cylinder, looks.grey, {0, 0, 0}, {1.05f, 0.08f, 1.05f});
   // A halo above the ball turns black or white with it; a grey shadow shows the
   // ball on either plane.
-  addPart(runner, "Halo", looks.cylinder, looks.whiteMode, {0, 0.85f, 0},
-          {0.8f, 0.015f, 0.8f});
-  addPart(runner, "Shadow", looks.cylinder, looks.grey, {0, -0.49f, 0},
-          {1.15f, 0.005f, 1.15f});
+  addPart(runner, "Halo", looks.cylinder, looks.whiteMode, {0, 0.85f, 0}, {0.8f, 0.015f, 0.8f});
+  addPart(runner, "Shadow", looks.cylinder, looks.grey, {0, -0.49f, 0}, {1.15f, 0.005f, 1.15f});
   return runner;
 }
 
@@ -159,44 +150,32 @@ Hud buildHud(engine::Engine &engine) {
 
   // The counts, top centre: planes passed, and the gates among them.
   GameObject &card =
-      engine::ui::addImage(
-          canvas, ElementDef::at("ScoreCard", {-106, -66}, {180, 108}, {1, 1}),
-          kCard, panel)
+      engine::ui::addImage(canvas, ElementDef::at("ScoreCard", {-106, -66}, {180, 108}, {1, 1}), kCard, panel)
           .gameObject();
-  engine::ui::addText(card, ElementDef::at("PlanesCaption", {0, 34}, {170, 24}),
-                      "PLANES", 17, kCaption);
-  auto &planes = engine::ui::addText(
-      card, ElementDef::at("Planes", {0, -2}, {170, 52}), "0", 46, kPaper);
+  engine::ui::addText(card, ElementDef::at("PlanesCaption", {0, 34}, {170, 24}), "PLANES", 17, kCaption);
+  auto &planes = engine::ui::addText(card, ElementDef::at("Planes", {0, -2}, {170, 52}), "0", 46, kPaper);
   planes.bold = true;
   hud.planes = &planes;
-  engine::ui::addText(card,
-                      ElementDef::at("GatesCaption", {-22, -38}, {90, 22}),
-                      "GATES", 15, kCaption, engine::TextAlign::MiddleRight);
-  hud.gates =
-      &engine::ui::addText(card, ElementDef::at("Gates", {56, -38}, {60, 22}),
-                           "0", 18, kPaper, engine::TextAlign::MiddleLeft);
+  engine::ui::addText(card, ElementDef::at("GatesCaption", {-22, -38}, {90, 22}), "GATES", 15, kCaption,
+                      engine::TextAlign::MiddleRight);
+  hud.gates = &engine::ui::addText(card, ElementDef::at("Gates", {56, -38}, {60, 22}), "0", 18, kPaper,
+                                   engine::TextAlign::MiddleLeft);
 
-  hud.back = &engine::ui::addButton(
-      canvas, ElementDef::at("BackButton", {78, -46}, {124, 52}, {0, 1}),
-      "Menu", monochrome(false, 22));
+  hud.back = &engine::ui::addButton(canvas, ElementDef::at("BackButton", {78, -46}, {124, 52}, {0, 1}), "Menu",
+                                    monochrome(false, 22));
 
   // How to play, fading out once the run is under way; narrower and taller at a
   // large text size, where its lines wrap.
-  const Vec2 hintSize =
-      savedUiZoom(engine) > 1.0f ? Vec2(340, 190) : Vec2(480, 92);
+  const Vec2 hintSize = savedUiZoom(engine) > 1.0f ? Vec2(340, 190) : Vec2(480, 92);
   GameObject &hint =
-      engine::ui::addImage(
-          canvas,
-          ElementDef::at("Hint", {0, 24 + hintSize.y / 2}, hintSize, {0.5f, 0}),
-          kCard, panel)
+      engine::ui::addImage(canvas, ElementDef::at("Hint", {0, 24 + hintSize.y / 2}, hintSize, {0.5f, 0}), kCard, panel)
           .gameObject();
   hint.getComponent<engine::ui::Image>()->raycastTarget = false;
-  engine::ui::addText(
-      hint, ElementDef::fill("Text", 14),
-      "Steer with \u2190 \u2192 or A D, or hold the mouse on a side.\n"
-      "Roll through an orb to turn the world black or white.\nStay on the "
-      "line!",
-      17, kPaper);
+  engine::ui::addText(hint, ElementDef::fill("Text", 14),
+                      "Steer with \u2190 \u2192 or A D, or hold the mouse on a side.\n"
+                      "Roll through an orb to turn the world black or white.\nStay on the "
+                      "line!",
+                      17, kPaper);
   hint.addComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
   auto &fade = hint.addComponent<engine::Animator>();
   auto clip = engine::makeClip("Fade", 9.0f);
@@ -206,27 +185,19 @@ Hud buildHud(engine::Engine &engine) {
   hud.hint = &hint;
 
   // The end of the run: how far it went, and two ways on.
-  GameObject &end = engine::ui::addImage(canvas, ElementDef::fill("EndPanel"),
-                                         Color{0, 0, 0, 0.55f})
-                        .gameObject();
+  GameObject &end = engine::ui::addImage(canvas, ElementDef::fill("EndPanel"), Color{0, 0, 0, 0.55f}).gameObject();
   GameObject &endCard =
-      engine::ui::addImage(end, ElementDef::at("Card", {0, 0}, {380, 300}),
-                           Color{0.97f, 0.97f, 0.97f, 0.97f}, panel)
+      engine::ui::addImage(end, ElementDef::at("Card", {0, 0}, {380, 300}), Color{0.97f, 0.97f, 0.97f, 0.97f}, panel)
           .gameObject();
   endCard.addComponent<game::FitInCanvas>();
-  auto &title =
-      engine::ui::addText(endCard, ElementDef::at("Title", {0, 96}, {340, 56}),
-                          "Off the line", 38, kInk);
+  auto &title = engine::ui::addText(endCard, ElementDef::at("Title", {0, 96}, {340, 56}), "Off the line", 38, kInk);
   title.bold = true;
-  hud.endResult = &engine::ui::addText(
-      endCard, ElementDef::at("Result", {0, 30}, {340, 48}), "0 planes", 30,
-      Color{0.3f, 0.3f, 0.32f, 1});
-  hud.restart = &engine::ui::addButton(
-      endCard, ElementDef::at("Restart", {-84, -84}, {150, 62}), "Restart",
-      monochrome(false, 24));
-  hud.home = &engine::ui::addButton(
-      endCard, ElementDef::at("Home", {84, -84}, {150, 62}), "Menu",
-      monochrome(false, 24));
+  hud.endResult = &engine::ui::addText(endCard, ElementDef::at("Result", {0, 30}, {340, 48}), "0 planes", 30,
+                                       Color{0.3f, 0.3f, 0.32f, 1});
+  hud.restart = &engine::ui::addButton(endCard, ElementDef::at("Restart", {-84, -84}, {150, 62}), "Restart",
+                                       monochrome(false, 24));
+  hud.home =
+      &engine::ui::addButton(endCard, ElementDef::at("Home", {84, -84}, {150, 62}), "Menu", monochrome(false, 24));
   end.setActive(false);
   hud.endPanel = &end;
   return hud;
@@ -238,7 +209,7 @@ void goTo(engine::ui::Button &button, const char *scene) {
   button.onClick.add(engine::bindAction(changer, &game::sceneChanger::Go));
 }
 
-} // namespace
+}  // namespace
 
 void buildFirstMode(engine::Engine &engine) {
   auto looks = std::make_shared<const FirstModeLooks>();
@@ -248,10 +219,8 @@ void buildFirstMode(engine::Engine &engine) {
   GameObject &startPose = engine.createObject("StartPose");
   startPose.transform().setPosition({0, kLineY + 1, 0});
   for (int i = 0; i < kPlanesAtStart; ++i) {
-    const engine::TemplateRef &plane =
-        i % 2 == 0 ? templates.whitePlane : templates.blackPlane;
-    engine.spawn(plane, {0, kLineY, kPlaneLength * static_cast<float>(i)},
-                 engine::kIdentity);
+    const engine::TemplateRef &plane = i % 2 == 0 ? templates.whitePlane : templates.blackPlane;
+    engine.spawn(plane, {0, kLineY, kPlaneLength * static_cast<float>(i)}, engine::kIdentity);
   }
 
   GameObject &runner = buildRunner(engine, *looks);
@@ -274,15 +243,9 @@ void buildFirstMode(engine::Engine &engine) {
   auto &colours = runner.addComponent<game::change>();
   colours.blackMode = looks->blackMode;
   colours.whiteMode = looks->whiteMode;
-  colours.rend = *runner.transform()
-                      .child(0)
-                      ->gameObject()
-                      .getComponent<engine::MeshRenderer>();
+  colours.rend = *runner.transform().child(0)->gameObject().getComponent<engine::MeshRenderer>();
   colours.secondRend = *sun.getComponent<engine::MeshRenderer>();
-  colours.thirdRend = *runner.transform()
-                           .child(2)
-                           ->gameObject()
-                           .getComponent<engine::MeshRenderer>();
+  colours.thirdRend = *runner.transform().child(2)->gameObject().getComponent<engine::MeshRenderer>();
   auto &steering = runner.addComponent<game::RunnerSteering>();
   steering.body = *runner.getComponent<engine::Rigidbody>();
   steering.sideSpeed = 6;
@@ -330,15 +293,13 @@ void buildFirstMode(engine::Engine &engine) {
   end.panel = *hud.endPanel;
   end.result = *hud.endResult;
   end.planes = counter;
-  end.stopAtEnd = {game::Ref<engine::Component>(chase),
-                   game::Ref<engine::Component>(steering)};
+  end.stopAtEnd = {game::Ref<engine::Component>(chase), game::Ref<engine::Component>(steering)};
   end.hideAtEnd = {*hud.hint};
   auto &restart = control.addComponent<game::losingButtons>();
   restart.sceneToReload = "firstMode";
-  hud.restart->onClick.add(
-      engine::bindAction(restart, &game::losingButtons::RestartButton));
+  hud.restart->onClick.add(engine::bindAction(restart, &game::losingButtons::RestartButton));
   goTo(*hud.home, "startMenu");
   goTo(*hud.back, "startMenu");
 }
 
-} // namespace scenes
+}  // namespace scenes

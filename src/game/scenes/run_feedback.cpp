@@ -1,8 +1,8 @@
 #include "game/scenes/run_feedback.hpp"
 
+#include "game/assets/sound_bank.hpp"
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
-#include "game/assets/sound_bank.hpp"
 #include "game/kit/CameraSnap.hpp"
 #include "game/kit/GateFeedback.hpp"
 #include "game/kit/GoldenModeCue.hpp"
@@ -17,16 +17,14 @@ namespace {
 
 engine::GameObject *childNamed(engine::GameObject &parent, const char *name) {
   for (const engine::Transform *child : parent.transform().children()) {
-    if (child->gameObject().name() == name)
-      return &child->gameObject();
+    if (child->gameObject().name() == name) return &child->gameObject();
   }
   return nullptr;
 }
 
 // A music source that starts switched off: the golden-mode cue switches it as
 // the music switch allows.
-engine::AudioSource &musicSource(engine::Engine &engine, const char *name,
-                                 engine::AudioClipRef clip, float volume) {
+engine::AudioSource &musicSource(engine::Engine &engine, const char *name, engine::AudioClipRef clip, float volume) {
   auto &music = engine.createObject(name).addComponent<engine::AudioSource>();
   music.clip = std::move(clip);
   music.loop = true;
@@ -36,15 +34,13 @@ engine::AudioSource &musicSource(engine::Engine &engine, const char *name,
   return music;
 }
 
-} // namespace
+}  // namespace
 
-void addRunFeedback(engine::Engine &engine, const RunCanvas &ui,
-                    const RunFeedbackTargets &t) {
+void addRunFeedback(engine::Engine &engine, const RunCanvas &ui, const RunFeedbackTargets &t) {
   auto *bank = engine.findService<assets::SoundBank>();
-  auto clip =
-      [bank](const engine::AudioClipRef &(assets::SoundBank::*which)()) {
-        return bank ? (bank->*which)() : engine::AudioClipRef{};
-      };
+  auto clip = [bank](const engine::AudioClipRef &(assets::SoundBank::*which)()) {
+    return bank ? (bank->*which)() : engine::AudioClipRef{};
+  };
   // With reduced motion the run keeps its sounds and words but nothing shakes,
   // blinks, flashes or swells.
   const bool calm = progress::SavedProgress(engine.prefs()).reduceMotion();
@@ -71,20 +67,16 @@ void addRunFeedback(engine::Engine &engine, const RunCanvas &ui,
   auto &gates = t.road->gameObject().addComponent<game::GateFeedback>();
   gates.sound = sound;
   gates.tickClip = clip(&assets::SoundBank::tick);
-  if (!calm)
-    gates.scorePulse = ui.scorePulse;
+  if (!calm) gates.scorePulse = ui.scorePulse;
 
   auto &golden = feedback.addComponent<game::GoldenModeCue>();
   golden.road = t.road;
   golden.goldenBanner = ui.goldenBanner;
   golden.endBanner = ui.endBanner;
   golden.endText = ui.endBannerText;
-  if (!calm)
-    golden.skyTint = ui.skyTint; // the golden veil
-  golden.runMusic = musicSource(engine, "RunMusic",
-                                clip(&assets::SoundBank::runMusic), 0.45f);
-  golden.goldenMusic = musicSource(engine, "GoldenMusic",
-                                   clip(&assets::SoundBank::goldenMusic), 0.5f);
+  if (!calm) golden.skyTint = ui.skyTint;  // the golden veil
+  golden.runMusic = musicSource(engine, "RunMusic", clip(&assets::SoundBank::runMusic), 0.45f);
+  golden.goldenMusic = musicSource(engine, "GoldenMusic", clip(&assets::SoundBank::goldenMusic), 0.5f);
   golden.sound = sound;
   golden.fanfareClip = clip(&assets::SoundBank::fanfare);
   golden.whooshClip = clip(&assets::SoundBank::whoosh);
@@ -99,4 +91,4 @@ void addRunFeedback(engine::Engine &engine, const RunCanvas &ui,
   snap.offset = t.cameraOffset;
 }
 
-} // namespace scenes
+}  // namespace scenes

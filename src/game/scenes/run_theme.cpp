@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/assets/theme_sprites.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/assets/theme_sprites.hpp"
 #include "game/kit/FogFollowsCamera.hpp"
 #include "game/presentation/changinMat.hpp"
 #include "game/progress/saved_progress.hpp"
@@ -31,19 +31,15 @@ engine::MaterialRef themeMaterial(ThemeColour colour) {
                               Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1});
 }
 
-engine::ui::Image &themeImage(engine::GameObject &parent, const ElementDef &def,
-                              engine::SpriteRef sprite) {
-  engine::ui::Image &image =
-      engine::ui::addImage(parent, def, Color{1, 1, 1, 0}, std::move(sprite));
+engine::ui::Image &themeImage(engine::GameObject &parent, const ElementDef &def, engine::SpriteRef sprite) {
+  engine::ui::Image &image = engine::ui::addImage(parent, def, Color{1, 1, 1, 0}, std::move(sprite));
   image.raycastTarget = false;
   return image;
 }
 
-} // namespace
+}  // namespace
 
-void addRunTheme(engine::Engine &engine,
-                 const engine::MaterialRef &mainMaterial,
-                 engine::Camera &camera) {
+void addRunTheme(engine::Engine &engine, const engine::MaterialRef &mainMaterial, engine::Camera &camera) {
   // Beneath the run's canvas: the score, hearts and buttons stay on top of the
   // theme.
   engine::GameObject &canvas = engine::ui::addCanvas(engine, "ThemeCanvas", -1);
@@ -71,16 +67,12 @@ void addRunTheme(engine::Engine &engine,
   for (ThemeColour colour : assets::kThemeColours) {
     const std::string name = assets::themeName(colour);
     std::vector<engine::SpriteRef> bands = assets::themeBands(colour);
-    ElementDef top{name + "Band", {0, 1}, {1, 1},
-                   {0.5f, 1},     {0, 0}, {0, kBandHeight}};
+    ElementDef top{name + "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBandHeight}};
     engine::ui::Image &band = themeImage(canvas, top, bands.front());
-    ElementDef left{name + "EdgeLeft", {0, 0}, {0, 1},
-                    {0, 0.5f},         {0, 0}, {kEdgeWidth, 0}};
-    ElementDef right{name + "EdgeRight", {1, 0}, {1, 1},
-                     {1, 0.5f},          {0, 0}, {kEdgeWidth, 0}};
-    game::ImageList road{
-        themeImage(canvas, left, assets::themeEdge(colour, true)),
-        themeImage(canvas, right, assets::themeEdge(colour, false))};
+    ElementDef left{name + "EdgeLeft", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kEdgeWidth, 0}};
+    ElementDef right{name + "EdgeRight", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kEdgeWidth, 0}};
+    game::ImageList road{themeImage(canvas, left, assets::themeEdge(colour, true)),
+                         themeImage(canvas, right, assets::themeEdge(colour, false))};
     // The colour's row of the cycle: its background image, road group and
     // pictures.
     struct Row {
@@ -88,15 +80,11 @@ void addRunTheme(engine::Engine &engine,
       game::ImageList &road;
       game::SpriteList &sprites;
     };
-    Row row = colour == ThemeColour::Blue
-                  ? Row{cycle.blue, cycle.blueRoad, cycle.blueBg}
-              : colour == ThemeColour::Red
-                  ? Row{cycle.red, cycle.redRoad, cycle.redBg}
-              : colour == ThemeColour::Pink
-                  ? Row{cycle.pink, cycle.pinkRoad, cycle.pinkBg}
-              : colour == ThemeColour::Green
-                  ? Row{cycle.green, cycle.greenRoad, cycle.greenBg}
-                  : Row{cycle.purple, cycle.purpleRoad, cycle.purpleBg};
+    Row row = colour == ThemeColour::Blue    ? Row{cycle.blue, cycle.blueRoad, cycle.blueBg}
+              : colour == ThemeColour::Red   ? Row{cycle.red, cycle.redRoad, cycle.redBg}
+              : colour == ThemeColour::Pink  ? Row{cycle.pink, cycle.pinkRoad, cycle.pinkBg}
+              : colour == ThemeColour::Green ? Row{cycle.green, cycle.greenRoad, cycle.greenBg}
+                                             : Row{cycle.purple, cycle.purpleRoad, cycle.purpleBg};
     row.image = band;
     row.road = std::move(road);
     row.sprites = std::move(bands);
@@ -104,4 +92,4 @@ void addRunTheme(engine::Engine &engine,
   camera.gameObject().addComponent<game::FogFollowsCamera>();
 }
 
-} // namespace scenes
+}  // namespace scenes

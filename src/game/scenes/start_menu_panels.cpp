@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/assets/sprite_library.hpp"
 #include "engine/animation_clip.hpp"
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/assets/sprite_library.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/scenes/menu_kit.hpp"
 
@@ -23,28 +23,20 @@ using engine::Vec3;
 using engine::ui::ElementDef;
 using namespace menu;
 
-constexpr float kSink =
-    8.0f; // how far a phone button sinks while pressed, its shadow's depth
+constexpr float kSink = 8.0f;  // how far a phone button sinks while pressed, its shadow's depth
 
 // A button shaped like a phone held one way, with its screen and its name on
 // it, and its two marks.
-engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name,
-                                   Vec2 at, Vec2 size, const char *label,
-                                   Color color, GameObject *&up,
-                                   GameObject *&down) {
-  engine::ui::Button &button =
-      addRaisedButton(card, ElementDef::at(name, at, size), label, color, 24);
+engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name, Vec2 at, Vec2 size, const char *label,
+                                   Color color, GameObject *&up, GameObject *&down) {
+  engine::ui::Button &button = addRaisedButton(card, ElementDef::at(name, at, size), label, color, 24);
   button.getComponent<engine::ui::Shadow>()->effectDistance = Vec2(0, -kSink);
-  const Vec2 screen = size.x < size.y ? Vec2(size.x - 44, size.y - 92)
-                                      : Vec2(size.x - 84, size.y - 70);
-  auto &glass = engine::ui::addImage(
-      button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
-      Color{0.85f, 0.93f, 1.0f, 1},
-      assets::librarySprite(card.engine(), "panel"));
+  const Vec2 screen = size.x < size.y ? Vec2(size.x - 44, size.y - 92) : Vec2(size.x - 84, size.y - 70);
+  auto &glass = engine::ui::addImage(button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
+                                     Color{0.85f, 0.93f, 1.0f, 1}, assets::librarySprite(card.engine(), "panel"));
   glass.raycastTarget = false;
-  auto &wing = engine::ui::addImage(
-      glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
-      assets::librarySprite(card.engine(), "star"));
+  auto &wing = engine::ui::addImage(glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
+                                    assets::librarySprite(card.engine(), "star"));
   wing.raycastTarget = false;
   // The name along the bottom edge, under the screen.
   auto *text = button.gameObject().getComponentInChildren<engine::ui::Text>();
@@ -52,26 +44,19 @@ engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name,
   textRect->setAnchors({0, 0}, {1, 0});
   textRect->setSizeDelta({-8, 44});
   textRect->setAnchoredPosition({0, 26});
-  up = &engine::ui::addElement(card, ElementDef::at(name + "Up", at, {1, 1}))
-            .gameObject();
-  down = &engine::ui::addElement(
-              card, ElementDef::at(name + "Down", at - Vec2(0, kSink), {1, 1}))
-              .gameObject();
+  up = &engine::ui::addElement(card, ElementDef::at(name + "Up", at, {1, 1})).gameObject();
+  down = &engine::ui::addElement(card, ElementDef::at(name + "Down", at - Vec2(0, kSink), {1, 1})).gameObject();
   return button;
 }
 
 // A label on the left and a switch on the right, in one row of the settings
 // card.
-engine::ui::Button &addSwitchRow(GameObject &card, const char *name,
-                                 const char *label, float y,
-                                 const char *initial,
+engine::ui::Button &addSwitchRow(GameObject &card, const char *name, const char *label, float y, const char *initial,
                                  engine::ui::Text *&state) {
-  addLabel(card,
-           ElementDef::at(std::string(name) + "Name", {-90, y}, {200, 56}),
-           label, 30, kInk, true, engine::TextAlign::MiddleLeft);
-  engine::ui::Button &button = addRaisedButton(
-      card, ElementDef::at(std::string(name) + "Button", {120, y}, {140, 60}),
-      initial, kGreen, 26);
+  addLabel(card, ElementDef::at(std::string(name) + "Name", {-90, y}, {200, 56}), label, 30, kInk, true,
+           engine::TextAlign::MiddleLeft);
+  engine::ui::Button &button =
+      addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {120, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   auto &look = button.gameObject().addComponent<game::SwitchLook>();
   look.label = *state;
@@ -81,18 +66,14 @@ engine::ui::Button &addSwitchRow(GameObject &card, const char *name,
 
 // A setting's name (and what it does, in small print under it) on the left, its
 // button on the right.
-engine::ui::Button &addSettingRow(GameObject &card, const char *name,
-                                  const char *label, const char *hint, float y,
+engine::ui::Button &addSettingRow(GameObject &card, const char *name, const char *label, const char *hint, float y,
                                   engine::ui::Text *&state, bool isSwitch) {
-  addLabel(card,
-           ElementDef::at(std::string(name) + "Name", {-62, y + 12}, {196, 40}),
-           label, 24, kInk, true, engine::TextAlign::MiddleLeft);
-  addLabel(card,
-           ElementDef::at(std::string(name) + "Hint", {-62, y - 22}, {196, 30}),
-           hint, 16, kMuted, false, engine::TextAlign::MiddleLeft);
-  engine::ui::Button &button = addRaisedButton(
-      card, ElementDef::at(std::string(name) + "Button", {104, y}, {108, 58}),
-      "OFF", kGreen, 24);
+  addLabel(card, ElementDef::at(std::string(name) + "Name", {-62, y + 12}, {196, 40}), label, 24, kInk, true,
+           engine::TextAlign::MiddleLeft);
+  addLabel(card, ElementDef::at(std::string(name) + "Hint", {-62, y - 22}, {196, 30}), hint, 16, kMuted, false,
+           engine::TextAlign::MiddleLeft);
+  engine::ui::Button &button =
+      addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {104, y}, {108, 58}), "OFF", kGreen, 24);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   if (isSwitch) {
     auto &look = button.gameObject().addComponent<game::SwitchLook>();
@@ -107,87 +88,66 @@ engine::ui::Button &addSettingRow(GameObject &card, const char *name,
 // Narrow enough to keep its text at the largest size on an upright phone.
 AccessibilityPanel addAccessibilityPanel(GameObject &parent) {
   AccessibilityPanel panel;
-  const Dialog dialog = addDialog(parent, "AccessibilityPanel", {360, 440},
-                                  "Accessibility", "CloseAccessibility");
+  const Dialog dialog = addDialog(parent, "AccessibilityPanel", {360, 440}, "Accessibility", "CloseAccessibility");
   panel.root = dialog.root;
   panel.close = dialog.close;
   GameObject &card = *dialog.card;
   // A long word for the title: a little smaller, so that it stays clear of the
   // close button.
   card.getComponentInChildren<engine::ui::Text>()->fontSize = 30;
-  panel.textSize =
-      &addSettingRow(card, "TextSize", "Text size", "Text and buttons", 96,
-                     panel.sizeLabel, false);
+  panel.textSize = &addSettingRow(card, "TextSize", "Text size", "Text and buttons", 96, panel.sizeLabel, false);
   panel.reduceMotion =
-      &addSettingRow(card, "ReduceMotion", "Reduce motion",
-                     "No shaking or flashes", 2, panel.motionLabel, true);
-  panel.leftHanded =
-      &addSettingRow(card, "LeftHanded", "Left-handed", "Fly on the left", -92,
-                     panel.handLabel, true);
-  addLabel(card, ElementDef::at("Hint", {0, -170}, {300, 30}),
-           "Runs use these from their next start", 16, kMuted);
+      &addSettingRow(card, "ReduceMotion", "Reduce motion", "No shaking or flashes", 2, panel.motionLabel, true);
+  panel.leftHanded = &addSettingRow(card, "LeftHanded", "Left-handed", "Fly on the left", -92, panel.handLabel, true);
+  addLabel(card, ElementDef::at("Hint", {0, -170}, {300, 30}), "Runs use these from their next start", 16, kMuted);
   panel.root->setActive(false);
   return panel;
 }
 
-} // namespace
+}  // namespace
 
 PhonesPanel addPhonesPanel(GameObject &canvas) {
   PhonesPanel panel;
-  const Dialog dialog = addDialog(canvas, "PhonesPanel", {500, 440},
-                                  "Choose your view", "ClosePhones");
+  const Dialog dialog = addDialog(canvas, "PhonesPanel", {500, 440}, "Choose your view", "ClosePhones");
   panel.root = dialog.root;
   panel.close = dialog.close;
-  panel.portrait =
-      &addPhoneButton(*dialog.card, "PortraitButton", {-110, -15}, {150, 230},
-                      "Portrait", kBlue, panel.portraitUp, panel.portraitDown);
-  panel.landscape = &addPhoneButton(*dialog.card, "LandscapeButton", {100, -15},
-                                    {220, 160}, "Landscape", kViolet,
+  panel.portrait = &addPhoneButton(*dialog.card, "PortraitButton", {-110, -15}, {150, 230}, "Portrait", kBlue,
+                                   panel.portraitUp, panel.portraitDown);
+  panel.landscape = &addPhoneButton(*dialog.card, "LandscapeButton", {100, -15}, {220, 160}, "Landscape", kViolet,
                                     panel.landscapeUp, panel.landscapeDown);
-  addLabel(*dialog.card, ElementDef::at("Hint", {0, -182}, {420, 30}),
-           "Hold your phone the way you like to play", 20, kMuted);
+  addLabel(*dialog.card, ElementDef::at("Hint", {0, -182}, {420, 30}), "Hold your phone the way you like to play", 20,
+           kMuted);
   panel.root->setActive(false);
   return panel;
 }
 
 ModesPanel addModesPanel(GameObject &canvas) {
   ModesPanel panel;
-  const Dialog dialog =
-      addDialog(canvas, "ModesPanel", {460, 380}, "More modes", "CloseModes");
+  const Dialog dialog = addDialog(canvas, "ModesPanel", {460, 380}, "More modes", "CloseModes");
   panel.root = dialog.root;
   panel.close = dialog.close;
-  panel.firstMode = &addRaisedButton(
-      *dialog.card, ElementDef::at("FirstModeButton", {0, 30}, {340, 84}),
-      "Black & white", Color{0.22f, 0.23f, 0.28f, 1}, 30);
-  panel.playground = &addRaisedButton(
-      *dialog.card, ElementDef::at("PlaygroundButton", {0, -80}, {340, 84}),
-      "Playground", kViolet, 30);
-  addLabel(*dialog.card, ElementDef::at("Hint", {0, -155}, {400, 30}),
-           "Try the other ways to fly", 20, kMuted);
+  panel.firstMode = &addRaisedButton(*dialog.card, ElementDef::at("FirstModeButton", {0, 30}, {340, 84}),
+                                     "Black & white", Color{0.22f, 0.23f, 0.28f, 1}, 30);
+  panel.playground = &addRaisedButton(*dialog.card, ElementDef::at("PlaygroundButton", {0, -80}, {340, 84}),
+                                      "Playground", kViolet, 30);
+  addLabel(*dialog.card, ElementDef::at("Hint", {0, -155}, {400, 30}), "Try the other ways to fly", 20, kMuted);
   panel.root->setActive(false);
   return panel;
 }
 
 SettingsPanel addSettingsPanel(GameObject &canvas) {
   SettingsPanel panel;
-  panel.root =
-      &engine::ui::addElement(canvas, ElementDef::fill("SettingsPanel"))
-           .gameObject();
-  const Dialog dialog = addDialog(*panel.root, "SettingsDim", {460, 500},
-                                  "Settings", "CloseSettings");
+  panel.root = &engine::ui::addElement(canvas, ElementDef::fill("SettingsPanel")).gameObject();
+  const Dialog dialog = addDialog(*panel.root, "SettingsDim", {460, 500}, "Settings", "CloseSettings");
   panel.close = dialog.close;
   GameObject &card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
   // label starts at OFF.
-  panel.sound =
-      &addSwitchRow(card, "Sound", "Sound", 125, "OFF", panel.soundLabel);
-  panel.music =
-      &addSwitchRow(card, "Music", "Music", 45, "ON", panel.musicLabel);
-  engine::ui::addImage(card, ElementDef::at("Divider", {0, -5}, {380, 3}),
-                       Color{0.85f, 0.85f, 0.9f, 1})
-      .raycastTarget = false;
-  addLabel(card, ElementDef::at("FollowUs", {0, -45}, {380, 36}),
-           "Follow Featherline", 24, kMuted, true);
+  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125, "OFF", panel.soundLabel);
+  panel.music = &addSwitchRow(card, "Music", "Music", 45, "ON", panel.musicLabel);
+  engine::ui::addImage(card, ElementDef::at("Divider", {0, -5}, {380, 3}), Color{0.85f, 0.85f, 0.9f, 1}).raycastTarget =
+      false;
+  addLabel(card, ElementDef::at("FollowUs", {0, -45}, {380, 36}), "Follow Featherline", 24, kMuted, true);
   struct Link {
     const char *name;
     const char *icon;
@@ -195,27 +155,19 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
     Color color;
     engine::ui::Button **into;
   };
-  const Link links[] = {
-      {"PhotosLink", "ring", "Photos", Color{0.91f, 0.36f, 0.6f, 1},
-       &panel.photos},
-      {"CommunityLink", "heart", "Community", kBlue, &panel.community},
-      {"SupportLink", "coin", "Support us", kOrange, &panel.support}};
+  const Link links[] = {{"PhotosLink", "ring", "Photos", Color{0.91f, 0.36f, 0.6f, 1}, &panel.photos},
+                        {"CommunityLink", "heart", "Community", kBlue, &panel.community},
+                        {"SupportLink", "coin", "Support us", kOrange, &panel.support}};
   float x = -130;
   for (const Link &link : links) {
-    *link.into =
-        &addIconButton(card, ElementDef::at(link.name, {x, -120}, {84, 84}),
-                       link.icon, link.color);
-    addLabel(card,
-             ElementDef::at(std::string(link.name) + "Caption", {x, -185},
-                            {130, 28}),
-             link.caption, 19, kInk);
+    *link.into = &addIconButton(card, ElementDef::at(link.name, {x, -120}, {84, 84}), link.icon, link.color);
+    addLabel(card, ElementDef::at(std::string(link.name) + "Caption", {x, -185}, {130, 28}), link.caption, 19, kInk);
     x += 130;
   }
 
   // Beside the links' captions, on the left of the card's last row.
-  panel.accessibility = &addRaisedButton(
-      card, ElementDef::at("AccessibilityButton", {-105, -226}, {190, 40}),
-      "Accessibility", kViolet, 20);
+  panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", {-105, -226}, {190, 40}),
+                                         "Accessibility", kViolet, 20);
   panel.accessibilityPanel = addAccessibilityPanel(*panel.root);
 
   // Hidden: nothing shows. In: the screen dims and the card rises; out: it
@@ -227,33 +179,24 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
   hidden->active(dim, {{0.0f, false}});
   auto shown = engine::makeClip("Shown", 0.3f);
   shown->active(dim, {{0.0f, true}});
-  shown->tint(dim, {{0.0f, Color{dimColor.r, dimColor.g, dimColor.b, 0}},
-                    {0.2f, dimColor}});
-  shown->position(cardPath, {{0.0f, Vec3(0, -620, 0)},
-                             {0.22f, Vec3(0, 12, 0)},
-                             {0.3f, Vec3(0, 0, 0)}});
+  shown->tint(dim, {{0.0f, Color{dimColor.r, dimColor.g, dimColor.b, 0}}, {0.2f, dimColor}});
+  shown->position(cardPath, {{0.0f, Vec3(0, -620, 0)}, {0.22f, Vec3(0, 12, 0)}, {0.3f, Vec3(0, 0, 0)}});
   auto leaving = engine::makeClip("Leaving", 0.25f);
   leaving->active(dim, {{0.0f, true}});
-  leaving->tint(dim, {{0.0f, dimColor},
-                      {0.25f, Color{dimColor.r, dimColor.g, dimColor.b, 0}}});
-  leaving->position(cardPath,
-                    {{0.0f, Vec3(0, 0, 0)}, {0.25f, Vec3(0, -620, 0)}});
+  leaving->tint(dim, {{0.0f, dimColor}, {0.25f, Color{dimColor.r, dimColor.g, dimColor.b, 0}}});
+  leaving->position(cardPath, {{0.0f, Vec3(0, 0, 0)}, {0.25f, Vec3(0, -620, 0)}});
   auto &animator = panel.root->addComponent<engine::Animator>();
-  animator.updateMode =
-      engine::Animator::UpdateMode::UnscaledTime; // a menu moves at any time
-                                                  // scale
+  animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;  // a menu moves at any time
+                                                                     // scale
   animator.addState("Hidden", hidden);
   animator.addState("Shown", shown);
   animator.addState("Leaving", leaving);
-  animator.addTransition(engine::AnimatorTransition::onTrigger(
-      engine::kAnyState, "Shown", "Exist"));
-  animator.addTransition(
-      engine::AnimatorTransition::onTrigger("Shown", "Leaving", "hidden"));
-  animator.addTransition(
-      engine::AnimatorTransition::atEnd("Leaving", "Hidden"));
+  animator.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Shown", "Exist"));
+  animator.addTransition(engine::AnimatorTransition::onTrigger("Shown", "Leaving", "hidden"));
+  animator.addTransition(engine::AnimatorTransition::atEnd("Leaving", "Hidden"));
   panel.animator = &animator;
   dialog.root->setActive(false);
   return panel;
 }
 
-} // namespace scenes
+}  // namespace scenes

@@ -8,8 +8,8 @@ class GameObject;
 namespace ui {
 class Button;
 class Text;
-} // namespace ui
-} // namespace engine
+}  // namespace ui
+}  // namespace engine
 
 namespace scenes {
 
@@ -64,9 +64,9 @@ struct SettingsPanel {
   engine::ui::Button *community = nullptr;
   engine::ui::Button *support = nullptr;
   engine::ui::Button *close = nullptr;
-  engine::ui::Button *accessibility = nullptr; // opens the accessibility panel
+  engine::ui::Button *accessibility = nullptr;  // opens the accessibility panel
   AccessibilityPanel accessibilityPanel;
 };
 SettingsPanel addSettingsPanel(engine::GameObject &canvas);
 
-} // namespace scenes
+}  // namespace scenes

@@ -1,5 +1,4 @@
 #include "game/scenes/start_menu_scene.hpp"
-#include "game/scenes/ui_size.hpp"
 
 #include <memory>
 #include <string>
@@ -30,6 +29,7 @@
 #include "game/menus/startingThings.hpp"
 #include "game/scenes/menu_kit.hpp"
 #include "game/scenes/start_menu_panels.hpp"
+#include "game/scenes/ui_size.hpp"
 #include "game/scenes/watch_ad_buttons.hpp"
 
 namespace scenes {
@@ -58,59 +58,44 @@ struct Main {
 Main addMainButtons(GameObject &canvas) {
   engine::Engine &engine = canvas.engine();
   Main main;
-  main.group = &engine::ui::addElement(canvas, ElementDef::fill("MainButtons"))
-                    .gameObject();
+  main.group = &engine::ui::addElement(canvas, ElementDef::fill("MainButtons")).gameObject();
   GameObject &group = *main.group;
-  auto &title = addLabel(group, ElementDef::at("Title", {0, 200}, {520, 84}),
-                         "FEATHERLINE", 64, kWhite, true);
+  auto &title = addLabel(group, ElementDef::at("Title", {0, 200}, {520, 84}), "FEATHERLINE", 64, kWhite, true);
   auto &titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
   titleShadow.effectColor = Color{0.12f, 0.22f, 0.5f, 0.5f};
   titleShadow.effectDistance = Vec2(0, -5);
-  addLabel(group, ElementDef::at("Tagline", {0, 145}, {340, 36}),
-           "Fly. Collect. Dodge.", 26, Color{1, 1, 1, 0.92f}, true);
+  addLabel(group, ElementDef::at("Tagline", {0, 145}, {340, 36}), "Fly. Collect. Dodge.", 26, Color{1, 1, 1, 0.92f},
+           true);
 
   // Play and the triangle that points at it, in one row that a large text size
   // may show smaller but whole; the logo above shrinks to the screen's width
   // too.
   title.gameObject().addComponent<game::FitInCanvas>().margin = 4;
-  GameObject &playRow =
-      engine::ui::addElement(group,
-                             ElementDef::at("PlayRow", {0, 40}, {430, 100}))
-          .gameObject();
+  GameObject &playRow = engine::ui::addElement(group, ElementDef::at("PlayRow", {0, 40}, {430, 100})).gameObject();
   playRow.addComponent<game::FitInCanvas>().margin = 0;
-  main.play = &addRaisedButton(playRow,
-                               ElementDef::at("PlayButton", {0, 0}, {280, 100}),
-                               "PLAY", kGreen, 44, "play");
+  main.play = &addRaisedButton(playRow, ElementDef::at("PlayButton", {0, 0}, {280, 100}), "PLAY", kGreen, 44, "play");
   // A triangle that points at Play and, one visit in six, bobs towards it.
-  auto &pointer = engine::ui::addImage(
-      playRow, ElementDef::at("Triangle", {-185, 0}, {44, 44}), kGold,
-      assets::librarySprite(engine, "play"));
+  auto &pointer = engine::ui::addImage(playRow, ElementDef::at("Triangle", {-185, 0}, {44, 44}), kGold,
+                                       assets::librarySprite(engine, "play"));
   pointer.raycastTarget = false;
   auto bob = engine::makeClip("Bob", 0.9f, true);
-  bob->position("", {{0.0f, Vec3(-190, 0, 0)},
-                     {0.45f, Vec3(-172, 0, 0)},
-                     {0.9f, Vec3(-190, 0, 0)}});
+  bob->position("", {{0.0f, Vec3(-190, 0, 0)}, {0.45f, Vec3(-172, 0, 0)}, {0.9f, Vec3(-190, 0, 0)}});
   auto &bobbing = pointer.gameObject().addComponent<engine::Animator>();
   bobbing.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   bobbing.addState("Bob", bob);
   pointer.gameObject().addComponent<game::movememingTraingle>();
 
-  main.modes = &addRaisedButton(
-      group, ElementDef::at("ModesButton", {-88, -72}, {164, 70}), "Modes",
-      kBlue, 30);
-  main.shop = &addRaisedButton(
-      group, ElementDef::at("ShopButton", {88, -72}, {164, 70}), "Shop",
-      kOrange, 30);
+  main.modes = &addRaisedButton(group, ElementDef::at("ModesButton", {-88, -72}, {164, 70}), "Modes", kBlue, 30);
+  main.shop = &addRaisedButton(group, ElementDef::at("ShopButton", {88, -72}, {164, 70}), "Shop", kOrange, 30);
   // Watch an ad for 100 coins or 10 money.
   addWatchAdButtons(group, false, {0, -180});
 
-  main.settings = &addIconButton(
-      group, ElementDef::at("SettingsButton", {-58, -58}, {84, 84}, {1, 1}),
-      "gear", kViolet);
+  main.settings =
+      &addIconButton(group, ElementDef::at("SettingsButton", {-58, -58}, {84, 84}, {1, 1}), "gear", kViolet);
   return main;
 }
 
-} // namespace
+}  // namespace
 
 void buildStartMenuScene(engine::Engine &engine) {
   addCamera(engine);
@@ -120,8 +105,7 @@ void buildStartMenuScene(engine::Engine &engine) {
   // saved setting.
   GameObject &musicObject = engine.createObject("MenuMusic");
   auto &music = musicObject.addComponent<engine::AudioSource>();
-  if (bank)
-    music.clip = bank->music();
+  if (bank) music.clip = bank->music();
   music.loop = true;
   music.playOnEnable = true;
   music.volume = 0.6f;
@@ -137,8 +121,7 @@ void buildStartMenuScene(engine::Engine &engine) {
   GameObject &control = engine.createObject("MenuControl");
   auto &click = control.addComponent<game::audioScript>();
   click.audioPlayer = control.addComponent<engine::AudioSource>();
-  if (bank)
-    click.fx = bank->click();
+  if (bank) click.fx = bank->click();
   control.addComponent<game::songonOff>().ad = music;
   control.addComponent<game::startingThings>();
   // The start-up interstitial: on every visit of the menu, shown as soon as one
@@ -203,68 +186,41 @@ void buildStartMenuScene(engine::Engine &engine) {
                          access.close}) {
     button->onPress.add(bindAction(click, &game::audioScript::playEffect));
   }
-  main.play->onClick.add(
-      bindAction(phonesScript, &game::phoneAnimScript::showPanel));
-  phones.close->onClick.add(
-      bindAction(phonesScript, &game::phoneAnimScript::hidePanel));
-  phones.portrait->onPress.add(bindAction(
-      phonesScript, &game::phoneAnimScript::portaitButtonDownEffect));
-  phones.portrait->onRelease.add(
-      bindAction(phonesScript, &game::phoneAnimScript::portaitButtonUpEffect));
-  phones.portrait->onClick.add(
-      bindAction(phonesScript, &game::phoneAnimScript::portaitMode));
-  phones.landscape->onPress.add(bindAction(
-      phonesScript, &game::phoneAnimScript::landscapeButtonDownEffect));
-  phones.landscape->onRelease.add(bindAction(
-      phonesScript, &game::phoneAnimScript::landscapeButtonUpEffect));
-  phones.landscape->onClick.add(
-      bindAction(phonesScript, &game::phoneAnimScript::landscapeMode));
+  main.play->onClick.add(bindAction(phonesScript, &game::phoneAnimScript::showPanel));
+  phones.close->onClick.add(bindAction(phonesScript, &game::phoneAnimScript::hidePanel));
+  phones.portrait->onPress.add(bindAction(phonesScript, &game::phoneAnimScript::portaitButtonDownEffect));
+  phones.portrait->onRelease.add(bindAction(phonesScript, &game::phoneAnimScript::portaitButtonUpEffect));
+  phones.portrait->onClick.add(bindAction(phonesScript, &game::phoneAnimScript::portaitMode));
+  phones.landscape->onPress.add(bindAction(phonesScript, &game::phoneAnimScript::landscapeButtonDownEffect));
+  phones.landscape->onRelease.add(bindAction(phonesScript, &game::phoneAnimScript::landscapeButtonUpEffect));
+  phones.landscape->onClick.add(bindAction(phonesScript, &game::phoneAnimScript::landscapeMode));
 
-  main.modes->onClick.add(
-      bindAction(modesScript, &game::chooseMode::ShowModePanel));
-  modes.close->onClick.add(
-      bindAction(modesSwitch, &game::hideOneShowOne::showRegularCase));
+  main.modes->onClick.add(bindAction(modesScript, &game::chooseMode::ShowModePanel));
+  modes.close->onClick.add(bindAction(modesSwitch, &game::hideOneShowOne::showRegularCase));
   for (const auto &[button, scene] :
-       {std::pair{modes.firstMode, "firstMode"},
-        std::pair{modes.playground, "playground"}}) {
+       {std::pair{modes.firstMode, "firstMode"}, std::pair{modes.playground, "playground"}}) {
     auto &changer = button->gameObject().addComponent<game::sceneChanger>();
     changer.sceneToName = scene;
     button->onClick.add(bindAction(changer, &game::sceneChanger::Go));
   }
 
-  main.shop->onPress.add(
-      bindAction(effects, &game::buttonseffect::StoreButtonDown));
-  main.shop->onRelease.add(
-      bindAction(effects, &game::buttonseffect::StoreButtonUp));
+  main.shop->onPress.add(bindAction(effects, &game::buttonseffect::StoreButtonDown));
+  main.shop->onRelease.add(bindAction(effects, &game::buttonseffect::StoreButtonUp));
   main.shop->onClick.add(bindAction(manager, &game::buttonsManager::GoToShop));
-  main.settings->onPress.add(
-      bindAction(effects, &game::buttonseffect::SettingButtonDown));
-  main.settings->onRelease.add(
-      bindAction(effects, &game::buttonseffect::SettingButtonUp));
-  main.settings->onClick.add(
-      bindAction(manager, &game::buttonsManager::openSettings));
-  settings.close->onClick.add(
-      bindAction(manager, &game::buttonsManager::closeSettings));
-  settings.sound->onClick.add(
-      bindAction(manager, &game::buttonsManager::Sound));
-  settings.music->onClick.add(
-      bindAction(manager, &game::buttonsManager::Music));
-  settings.accessibility->onClick.add(
-      bindAction(accessibility, &game::AccessibilitySettings::open));
-  access.close->onClick.add(
-      bindAction(accessibility, &game::AccessibilitySettings::close));
-  access.textSize->onClick.add(
-      bindAction(accessibility, &game::AccessibilitySettings::nextTextSize));
-  access.reduceMotion->onClick.add(bindAction(
-      accessibility, &game::AccessibilitySettings::switchReduceMotion));
-  access.leftHanded->onClick.add(bindAction(
-      accessibility, &game::AccessibilitySettings::switchLeftHanded));
-  settings.photos->onClick.add(
-      bindAction(manager, &game::buttonsManager::GoToInstagram));
-  settings.community->onClick.add(
-      bindAction(manager, &game::buttonsManager::GoToFaceBook));
-  settings.support->onClick.add(
-      bindAction(manager, &game::buttonsManager::GoToPateron));
+  main.settings->onPress.add(bindAction(effects, &game::buttonseffect::SettingButtonDown));
+  main.settings->onRelease.add(bindAction(effects, &game::buttonseffect::SettingButtonUp));
+  main.settings->onClick.add(bindAction(manager, &game::buttonsManager::openSettings));
+  settings.close->onClick.add(bindAction(manager, &game::buttonsManager::closeSettings));
+  settings.sound->onClick.add(bindAction(manager, &game::buttonsManager::Sound));
+  settings.music->onClick.add(bindAction(manager, &game::buttonsManager::Music));
+  settings.accessibility->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::open));
+  access.close->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::close));
+  access.textSize->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::nextTextSize));
+  access.reduceMotion->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::switchReduceMotion));
+  access.leftHanded->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::switchLeftHanded));
+  settings.photos->onClick.add(bindAction(manager, &game::buttonsManager::GoToInstagram));
+  settings.community->onClick.add(bindAction(manager, &game::buttonsManager::GoToFaceBook));
+  settings.support->onClick.add(bindAction(manager, &game::buttonsManager::GoToPateron));
 }
 
-} // namespace scenes
+}  // namespace scenes

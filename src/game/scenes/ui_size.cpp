@@ -8,19 +8,15 @@
 namespace scenes {
 
 float savedUiZoom(engine::Engine &engine) {
-  return static_cast<float>(
-             progress::SavedProgress(engine.prefs()).textSize()) /
-         100.0f;
+  return static_cast<float>(progress::SavedProgress(engine.prefs()).textSize()) / 100.0f;
 }
 
-engine::GameObject &addSizedCanvas(engine::Engine &engine,
-                                   const std::string &name, int sortingOrder) {
-  engine::GameObject &canvas =
-      engine::ui::addCanvas(engine, name, sortingOrder);
+engine::GameObject &addSizedCanvas(engine::Engine &engine, const std::string &name, int sortingOrder) {
+  engine::GameObject &canvas = engine::ui::addCanvas(engine, name, sortingOrder);
   auto *fitted = canvas.getComponent<engine::ui::Canvas>();
   fitted->zoom = savedUiZoom(engine);
-  fitted->refresh(); // what is built on it next sees its size at that zoom
+  fitted->refresh();  // what is built on it next sees its size at that zoom
   return canvas;
 }
 
-} // namespace scenes
+}  // namespace scenes

@@ -29,20 +29,17 @@ constexpr double kFrame = 1.0 / 60;
 
 struct Game {
   explicit Game(const testing_support::TempDir *dir = nullptr) {
-    if (dir)
-      engine::attachSqlitePrefs(engine->prefs(), dir->path().string(), nullptr);
+    if (dir) engine::attachSqlitePrefs(engine->prefs(), dir->path().string(), nullptr);
     scenes::registerScenes(engine->scenes());
   }
   engine::GameObject &find(const std::string &query) {
     std::string error;
     engine::GameObject *found = app::findOneObject(*engine, query, error);
-    if (!found)
-      ADD_FAILURE() << error;
+    if (!found) ADD_FAILURE() << error;
     return found ? *found : *engine->objects().front();
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i)
-      engine->runFrame(kFrame);
+    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
   }
   void load(const char *scene) {
     ASSERT_TRUE(engine->loadSceneNow(scene));
@@ -54,15 +51,10 @@ struct Game {
     ui.scriptUp(*find(query).getComponent<engine::ui::Button>(), 1);
     frames(2);
   }
-  std::string text(const std::string &query) {
-    return find(query).getComponent<engine::ui::Text>()->text;
-  }
-  float zoom() {
-    return find("Canvas").getComponent<engine::ui::Canvas>()->zoom;
-  }
+  std::string text(const std::string &query) { return find(query).getComponent<engine::ui::Text>()->text; }
+  float zoom() { return find("Canvas").getComponent<engine::ui::Canvas>()->zoom; }
 
-  std::unique_ptr<engine::Engine> engine =
-      testing_support::makeHeadlessEngine();
+  std::unique_ptr<engine::Engine> engine = testing_support::makeHeadlessEngine();
 };
 
 TEST(Accessibility, TheSettingsSurviveARestartAndTheNextMenuAndRunFollowThem) {
@@ -70,12 +62,12 @@ TEST(Accessibility, TheSettingsSurviveARestartAndTheNextMenuAndRunFollowThem) {
   {
     Game game(&dir);
     game.load("startMenu");
-    EXPECT_FLOAT_EQ(game.zoom(), 1.0f); // a save of before reads 100 %
+    EXPECT_FLOAT_EQ(game.zoom(), 1.0f);  // a save of before reads 100 %
     game.press("SettingsButton");
     game.press("AccessibilityButton");
     game.press("TextSizeButton");
     game.press("TextSizeButton");
-    EXPECT_FLOAT_EQ(game.zoom(), 1.5f); // the menu takes a new size at once
+    EXPECT_FLOAT_EQ(game.zoom(), 1.5f);  // the menu takes a new size at once
     game.press("ReduceMotionButton");
     game.press("LeftHandedButton");
     EXPECT_EQ(game.text("TextSizeButton/Label"), "150 %");
@@ -93,8 +85,7 @@ TEST(Accessibility, TheSettingsSurviveARestartAndTheNextMenuAndRunFollowThem) {
 
   game.load("secondMode");
   EXPECT_FLOAT_EQ(game.zoom(), 1.5f);
-  EXPECT_LT(game.find("FlyButton").transform().position().x,
-            game.find("TurboButton").transform().position().x);
+  EXPECT_LT(game.find("FlyButton").transform().position().x, game.find("TurboButton").transform().position().x);
   // Reduced motion: the hit keeps its sound but neither flashes, shakes nor
   // blinks.
   auto *hit = game.find("Player").getComponent<game::HitFeedback>();
@@ -123,20 +114,15 @@ TEST(Accessibility, SavedValuesOutsideTheSizesReadAsTheNormalSize) {
 }
 
 // Every label that shows lies on the screen.
-void expectLabelsOnScreen(const engine::Engine &engine,
-                          const std::string &where) {
+void expectLabelsOnScreen(const engine::Engine &engine, const std::string &where) {
   const auto &screen = engine.service<engine::Screen>();
-  const float width = static_cast<float>(screen.width()),
-              height = static_cast<float>(screen.height());
+  const float width = static_cast<float>(screen.width()), height = static_cast<float>(screen.height());
   for (const auto &object : engine.objects()) {
     const auto *text = object->getComponent<engine::ui::Text>();
     const auto *rect = object->getComponent<engine::ui::RectTransform>();
-    if (object->destroyed() || !text || text->text.empty() ||
-        !object->activeInHierarchy() || !rect)
-      continue;
+    if (object->destroyed() || !text || text->text.empty() || !object->activeInHierarchy() || !rect) continue;
     const engine::Rect box = rect->screenBox().bounds();
-    EXPECT_TRUE(box.x >= -0.5f && box.y >= -0.5f &&
-                box.x + box.width <= width + 0.5f &&
+    EXPECT_TRUE(box.x >= -0.5f && box.y >= -0.5f && box.x + box.width <= width + 0.5f &&
                 box.y + box.height <= height + 0.5f)
         << where << ": " << object->path() << " reaches off the screen";
   }
@@ -145,50 +131,36 @@ void expectLabelsOnScreen(const engine::Engine &engine,
 TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   struct View {
     const char *scene;
-    std::vector<const char *> shown;  // shown one at a time, each alone with
-                                      // what lies outside the panels
-    std::vector<const char *> hidden; // hidden while a panel shows
-    bool ownNames =
-        true; // the runs name their two Home buttons by their panels
+    std::vector<const char *> shown;   // shown one at a time, each alone with
+                                       // what lies outside the panels
+    std::vector<const char *> hidden;  // hidden while a panel shows
+    bool ownNames = true;              // the runs name their two Home buttons by their panels
   };
   const View views[] = {
       {"tutorial", {}, {}},
       {"startMenu",
        {"PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel"},
-       {"MainButtons", "PhonesPanel", "ModesPanel", "SettingsDim",
-        "AccessibilityPanel"}},
-      {"thirdMode",
-       {"PauseMenu", "LosingPanel", "ContinueOffer"},
-       {"Controls"},
-       false},
-      {"secondMode",
-       {"PauseMenu", "LosingPanel", "ContinueOffer"},
-       {"Controls"},
-       false},
+       {"MainButtons", "PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel"}},
+      {"thirdMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
+      {"secondMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"firstMode", {"EndPanel"}, {}},
   };
-  for (auto orientation :
-       {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
+  for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
     for (const View &view : views) {
       const std::string where =
-          std::string(view.scene) +
-          (orientation == engine::Orientation::Portrait ? " portrait"
-                                                        : " landscape");
+          std::string(view.scene) + (orientation == engine::Orientation::Portrait ? " portrait" : " landscape");
       SCOPED_TRACE(where);
       Game game;
-      game.engine->install<engine::Screen>(
-          std::make_unique<engine::HeadlessScreen>(orientation));
+      game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(orientation));
       progress::SavedProgress(game.engine->prefs()).setTextSize(150);
       game.load(view.scene);
       testing_support::expectButtonsUsable(*game.engine, where, view.ownNames);
       expectLabelsOnScreen(*game.engine, where);
       for (const char *panel : view.shown) {
-        for (const char *other : view.hidden)
-          game.find(other).setActive(false);
+        for (const char *other : view.hidden) game.find(other).setActive(false);
         game.find(panel).setActive(true);
         game.frames(2);
-        testing_support::expectButtonsUsable(*game.engine, where + ", " + panel,
-                                             view.ownNames);
+        testing_support::expectButtonsUsable(*game.engine, where + ", " + panel, view.ownNames);
         expectLabelsOnScreen(*game.engine, where + ", " + panel);
         game.find(panel).setActive(false);
       }
@@ -196,4 +168,4 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   }
 }
 
-} // namespace
+}  // namespace

@@ -23,30 +23,25 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
   auto engine = testing_support::makeHeadlessEngine();
   scenes::registerScenes(engine->scenes());
   EXPECT_EQ(engine->scenes().names().front(),
-            "tutorial"); // the scene the game opens
+            "tutorial");  // the scene the game opens
   const std::map<std::string, std::set<std::string>> expected = {
       {"tutorial", {"SkipButton"}},
       {"startMenu",
-       {"PlayButton",          "ModesButton",       "ShopButton",
-        "SettingsButton",      "PortraitButton",    "LandscapeButton",
-        "ClosePhones",         "FirstModeButton",   "PlaygroundButton",
-        "CloseModes",          "SoundButton",       "MusicButton",
-        "PhotosLink",          "CommunityLink",     "SupportLink",
-        "CloseSettings",       "WatchAdForCoins",   "WatchAdForMoney",
-        "AccessibilityButton", "TextSizeButton",    "ReduceMotionButton",
-        "LeftHandedButton",    "CloseAccessibility"}},
+       {"PlayButton",         "ModesButton",      "ShopButton",        "SettingsButton",      "PortraitButton",
+        "LandscapeButton",    "ClosePhones",      "FirstModeButton",   "PlaygroundButton",    "CloseModes",
+        "SoundButton",        "MusicButton",      "PhotosLink",        "CommunityLink",       "SupportLink",
+        "CloseSettings",      "WatchAdForCoins",  "WatchAdForMoney",   "AccessibilityButton", "TextSizeButton",
+        "ReduceMotionButton", "LeftHandedButton", "CloseAccessibility"}},
   };
   for (const auto &[scene, buttons] : expected) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(engine->loadSceneNow(scene));
     std::multiset<std::string> names;
     for (const auto &object : engine->objects()) {
-      if (object->getComponent<engine::ui::Button>())
-        names.insert(object->name());
+      if (object->getComponent<engine::ui::Button>()) names.insert(object->name());
     }
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), buttons);
-    for (const std::string &name : buttons)
-      EXPECT_EQ(names.count(name), 1u) << name;
+    for (const std::string &name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
   }
 }
 
@@ -57,13 +52,10 @@ TEST(MenuScenes, TheMenuPlaysItsMusicOnlyWhenTheSettingSaysSo) {
     scenes::registerScenes(engine->scenes());
     progress::SavedProgress(engine->prefs()).setMusicKey(setting);
     engine->loadSceneNow("startMenu");
-    for (int i = 0; i < 3; ++i)
-      engine->runFrame(1.0 / 60);
-    const auto &audio =
-        dynamic_cast<engine::HeadlessAudio &>(engine->service<engine::Audio>());
+    for (int i = 0; i < 3; ++i) engine->runFrame(1.0 / 60);
+    const auto &audio = dynamic_cast<engine::HeadlessAudio &>(engine->service<engine::Audio>());
     EXPECT_EQ(audio.loopsPlaying().size(), setting == 1 ? 1u : 0u);
-    EXPECT_EQ(engine->service<engine::Screen>().orientation(),
-              engine::Orientation::Portrait);
+    EXPECT_EQ(engine->service<engine::Screen>().orientation(), engine::Orientation::Portrait);
   }
 }
 
@@ -72,9 +64,7 @@ struct Pixel {
 };
 Pixel pixel(const engine::Image &image, int x, int y) {
   const uint8_t *p =
-      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                   static_cast<size_t>(x)) *
-                  4];
+      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2]};
 }
 
@@ -93,8 +83,7 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   const Pixel sky = pixel(*upright, 20, 200);
   EXPECT_GT(sky.b, sky.r + 60);
 
-  w.engine->service<engine::Screen>().setOrientation(
-      engine::Orientation::LandscapeLeft);
+  w.engine->service<engine::Screen>().setOrientation(engine::Orientation::LandscapeLeft);
   w.run(2);
   auto sideways = w.renderer().lastFrame();
   ASSERT_TRUE(sideways);
@@ -109,7 +98,7 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   auto covered = w.renderer().lastFrame();
   const Pixel backdrop = pixel(*covered, 8, 270);
   EXPECT_LT(backdrop.r + backdrop.g + backdrop.b,
-            90); // the ad's dark backdrop, not the sky
+            90);  // the ad's dark backdrop, not the sky
   // ... until its viewer has watched it (2 s). A banner then runs along the
   // bottom.
   w.run(125);
@@ -119,8 +108,8 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   w.run(31);
   auto withBanner = w.renderer().lastFrame();
   const Pixel strip = pixel(*withBanner, 480, 540 - 40);
-  EXPECT_GT(strip.r, 230); // the strip is near white
+  EXPECT_GT(strip.r, 230);  // the strip is near white
   EXPECT_GT(strip.b, 230);
 }
 
-} // namespace
+}  // namespace

@@ -22,17 +22,15 @@
 namespace {
 
 struct PixelBox {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1; // inclusive
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
   bool empty() const { return right < left; }
   bool overlaps(const PixelBox &o) const {
-    return !(right < o.left || o.right < left || bottom < o.top ||
-             o.bottom < top);
+    return !(right < o.left || o.right < left || bottom < o.top || o.bottom < top);
   }
 };
 
 std::ostream &operator<<(std::ostream &out, const PixelBox &b) {
-  return out << "[" << b.left << ".." << b.right << " x " << b.top << ".."
-             << b.bottom << "]";
+  return out << "[" << b.left << ".." << b.right << " x " << b.top << ".." << b.bottom << "]";
 }
 
 // Where two pictures of one size differ.
@@ -40,14 +38,10 @@ PixelBox differing(const engine::Image &a, const engine::Image &b) {
   PixelBox box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
-      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(a.width) +
-                        static_cast<size_t>(x)) *
-                       4;
-      const int change = std::abs(a.rgba[i] - b.rgba[i]) +
-                         std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+      const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4;
+      const int change = std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
                          std::abs(a.rgba[i + 2] - b.rgba[i + 2]);
-      if (change <= 12)
-        continue;
+      if (change <= 12) continue;
       box.left = std::min(box.left, x);
       box.right = std::max(box.right, x);
       box.top = std::min(box.top, y);
@@ -57,9 +51,7 @@ PixelBox differing(const engine::Image &a, const engine::Image &b) {
   return box;
 }
 
-TEST(
-    Windowed,
-    TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientationsAndSizes) {
+TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientationsAndSizes) {
   auto w = testing_support::WindowedEngine::open();
   ASSERT_TRUE(w);
   auto &ads = w.engine->service<engine::AdService>();
@@ -68,25 +60,23 @@ TEST(
   // Drawn again from the same state: only what the test hides or shows changes.
   auto picture = [&w]() {
     w.show();
-    w.renderer().render(*w.engine); // into the buffer that is shown next, which
-                                    // lastFrame() reads back
+    w.renderer().render(*w.engine);  // into the buffer that is shown next, which
+                                     // lastFrame() reads back
     std::optional<engine::Image> frame = w.renderer().lastFrame();
     EXPECT_TRUE(frame);
     return frame ? *frame : engine::Image{};
   };
   engine::Handle<engine::BannerView> banner;
-  for (const auto &[scene, percent] :
-       {std::pair{"thirdMode", 100}, std::pair{"secondMode", 100},
-        std::pair{"thirdMode", 150}, std::pair{"secondMode", 150}}) {
+  for (const auto &[scene, percent] : {std::pair{"thirdMode", 100}, std::pair{"secondMode", 100},
+                                       std::pair{"thirdMode", 150}, std::pair{"secondMode", 150}}) {
     SCOPED_TRACE(std::string(scene) + " at " + std::to_string(percent) + " %");
-    progress::SavedProgress(w.engine->prefs())
-        .setTextSize(percent); // the player's text and button size
+    progress::SavedProgress(w.engine->prefs()).setTextSize(percent);  // the player's text and button size
     ASSERT_TRUE(w.engine->loadSceneNow(scene));
     if (!banner) {
       banner = ads.createBannerView("featherline/banner/test");
       banner->loadAd(engine::AdRequest{});
     }
-    w.run(35); // the banner loads in half a second
+    w.run(35);  // the banner loads in half a second
     ASSERT_TRUE(ads.displayedBanner());
     std::string error;
     auto find = [&](const char *name) {
@@ -96,13 +86,11 @@ TEST(
     };
     engine::GameObject *score = find("Score");
     ASSERT_TRUE(score);
-    score->getComponent<engine::ui::Text>()->text =
-        "123456"; // a long run's score
+    score->getComponent<engine::ui::Text>()->text = "123456";  // a long run's score
 
     const engine::Image all = picture();
     std::map<std::string, PixelBox> boxes;
-    for (const char *name :
-         {"HealthBar", "Score", "FlyButton", "TurboButton", "PauseButton"}) {
+    for (const char *name : {"HealthBar", "Score", "FlyButton", "TurboButton", "PauseButton"}) {
       engine::GameObject *object = find(name);
       ASSERT_TRUE(object);
       object->setActive(false);
@@ -120,11 +108,10 @@ TEST(
       EXPECT_FALSE(a->second.empty()) << a->first << " draws nothing";
       for (auto b = std::next(a); b != boxes.end(); ++b) {
         EXPECT_FALSE(a->second.overlaps(b->second))
-            << a->first << " " << a->second << " overlaps " << b->first << " "
-            << b->second;
+            << a->first << " " << a->second << " overlaps " << b->first << " " << b->second;
       }
     }
   }
 }
 
-} // namespace
+}  // namespace

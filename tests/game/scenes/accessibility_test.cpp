@@ -11,6 +11,7 @@
 
 #include "app/object_lookup.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
+#include "engine/animator.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -111,6 +112,28 @@ TEST(Accessibility, SavedValuesOutsideTheSizesReadAsTheNormalSize) {
     EXPECT_FALSE(saved.reduceMotion()) << stored;
     EXPECT_FALSE(saved.leftHanded()) << stored;
   }
+}
+
+TEST(Accessibility, ReducedMotionHoldsTheMenusCloudsAndTriangleStillUntilItIsSwitchedOff) {
+  Game game;
+  progress::SavedProgress(game.engine->prefs()).setReduceMotion(true);
+  game.load("startMenu");
+  // The triangle bobs only on some visits: make this one of them.
+  game.find("Triangle").getComponent<engine::Animator>()->setEnabled(true);
+  game.frames(1);
+  auto where = [&] {
+    return std::vector<float>{game.find("Cloud1Lane/Cloud1").transform().localPosition().x,
+                              game.find("Cloud4Lane/Cloud4").transform().localPosition().x,
+                              game.find("Triangle").transform().localPosition().x};
+  };
+  const std::vector<float> still = where();
+  game.frames(40);
+  EXPECT_EQ(where(), still);
+  // Switched off while the menu shows (as its panel does): they move again, from where they stood.
+  progress::SavedProgress(game.engine->prefs()).setReduceMotion(false);
+  game.frames(20);
+  const std::vector<float> moved = where();
+  for (size_t i = 0; i < still.size(); ++i) EXPECT_NE(moved[i], still[i]) << i;
 }
 
 // Every label that shows lies on the screen.

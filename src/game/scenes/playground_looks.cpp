@@ -125,7 +125,7 @@ void buildTurbo(GameObject& world, GameObject& ui) {
   // What the camera does, read out.
   const bool tall = portrait(engine);
   auto& readout = engine::ui::addText(ui,
-                                      ElementDef::at("TurboReadout", tall ? Vec2(0, -200) : Vec2(-160, -96), {300, 56},
+                                      ElementDef::at("TurboReadout", tall ? Vec2(0, -36) : Vec2(-160, -34), {300, 56},
                                                      tall ? Vec2(0.5f, 1) : Vec2(1, 1)),
                                       "", 18, kWhite);
   readout.gameObject().addComponent<game::LiveLabel>().text = [camera = game::Ref<engine::Camera>(camera),

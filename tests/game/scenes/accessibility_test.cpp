@@ -136,28 +136,20 @@ TEST(Accessibility, ReducedMotionHoldsTheMenusCloudsAndTriangleStillUntilItIsSwi
   for (size_t i = 0; i < still.size(); ++i) EXPECT_NE(moved[i], still[i]) << i;
 }
 
-// Every label that shows lies on the screen.
-void expectLabelsOnScreen(const engine::Engine &engine, const std::string &where) {
-  const auto &screen = engine.service<engine::Screen>();
-  const float width = static_cast<float>(screen.width()), height = static_cast<float>(screen.height());
-  for (const auto &object : engine.objects()) {
-    const auto *text = object->getComponent<engine::ui::Text>();
-    const auto *rect = object->getComponent<engine::ui::RectTransform>();
-    if (object->destroyed() || !text || text->text.empty() || !object->activeInHierarchy() || !rect) continue;
-    const engine::Rect box = rect->screenBox().bounds();
-    EXPECT_TRUE(box.x >= -0.5f && box.y >= -0.5f && box.x + box.width <= width + 0.5f &&
-                box.y + box.height <= height + 0.5f)
-        << where << ": " << object->path() << " reaches off the screen";
-  }
-}
-
 TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
+  // A panel shown alone with what lies outside the panels, and what it covers
+  // (hidden with it, as the player cannot reach it then).
+  struct Shown {
+    Shown(const char *panel, std::vector<const char *> covers = {}) : panel(panel), covers(std::move(covers)) {}
+    const char *panel;
+    std::vector<const char *> covers;
+  };
   struct View {
     const char *scene;
-    std::vector<const char *> shown;   // shown one at a time, each alone with
-                                       // what lies outside the panels
+    std::vector<Shown> shown;          // shown one at a time
     std::vector<const char *> hidden;  // hidden while a panel shows
     bool ownNames = true;              // the runs name their two Home buttons by their panels
+    std::vector<const char *> tabs = {};  // pressed one at a time, each checked
   };
   const View views[] = {
       {"tutorial", {}, {}},
@@ -167,6 +159,16 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
       {"thirdMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"secondMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"firstMode", {"EndPanel"}, {}},
+      // The shop's cards are named by their lists, their buttons by their places in them.
+      {"shopScene",
+       {"WingsPage", "TailsPage", "FreePage", {"NotEnough", {"Shop"}}},
+       {"SkinsPage", "WingsPage", "TailsPage", "FreePage"},
+       false},
+      {"playground", {}, {}, true, {"BoardTab", "RoverTab", "TurboTab", "ColoursTab", "HookTab"}},
+  };
+  auto check = [](Game &game, const std::string &where, bool ownNames) {
+    testing_support::expectButtonsUsable(*game.engine, where, ownNames);
+    testing_support::expectLabelsOnScreen(*game.engine, where);
   };
   for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
     for (const View &view : views) {
@@ -177,15 +179,19 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
       game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(orientation));
       progress::SavedProgress(game.engine->prefs()).setTextSize(150);
       game.load(view.scene);
-      testing_support::expectButtonsUsable(*game.engine, where, view.ownNames);
-      expectLabelsOnScreen(*game.engine, where);
-      for (const char *panel : view.shown) {
+      check(game, where, view.ownNames);
+      for (const Shown &shown : view.shown) {
         for (const char *other : view.hidden) game.find(other).setActive(false);
-        game.find(panel).setActive(true);
+        for (const char *other : shown.covers) game.find(other).setActive(false);
+        game.find(shown.panel).setActive(true);
         game.frames(2);
-        testing_support::expectButtonsUsable(*game.engine, where + ", " + panel, view.ownNames);
-        expectLabelsOnScreen(*game.engine, where + ", " + panel);
-        game.find(panel).setActive(false);
+        check(game, where + ", " + shown.panel, view.ownNames);
+        game.find(shown.panel).setActive(false);
+        for (const char *other : shown.covers) game.find(other).setActive(true);
+      }
+      for (const char *tab : view.tabs) {
+        game.press(tab);
+        check(game, where + ", " + tab, view.ownNames);
       }
     }
   }

@@ -136,6 +136,26 @@ TEST(Accessibility, ReducedMotionHoldsTheMenusCloudsAndTriangleStillUntilItIsSwi
   for (size_t i = 0; i < still.size(); ++i) EXPECT_NE(moved[i], still[i]) << i;
 }
 
+TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrinkingThem) {
+  struct Card {
+    const char *scene, *panel, *card;
+  };
+  for (const Card &c : {Card{"tutorial", nullptr, "TipCard"}, Card{"startMenu", "SettingsDim", "SettingsDim/Card"},
+                        Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"}}) {
+    SCOPED_TRACE(c.card);
+    Game game;
+    game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(engine::Orientation::Portrait));
+    progress::SavedProgress(game.engine->prefs()).setTextSize(150);
+    game.load(c.scene);
+    if (c.panel) game.find(c.panel).setActive(true);
+    game.frames(2);
+    const float screenWidth = static_cast<float>(game.engine->service<engine::Screen>().width());
+    const engine::Rect box = game.find(c.card).getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+    EXPECT_FLOAT_EQ(game.find(c.card).transform().localScale().x, 1.0f);
+    EXPECT_LE(box.width, screenWidth);
+  }
+}
+
 TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   // A panel shown alone with what lies outside the panels, and what it covers
   // (hidden with it, as the player cannot reach it then).

@@ -384,9 +384,10 @@ ShopCanvas buildShopCanvas(engine::Engine& engine, bool portrait) {
   // The name of the item tried on, at the foot of the stage.
   const float captionY = -(l.stage.centre.y + l.stage.size.y / 2) * l.room.y + 34;
   const float captionX = (l.stage.centre.x - 0.5f) * l.room.x;
+  const float captionWidth = std::min(320.0f, l.stage.size.x * l.room.x);  // no wider than the stage
   ui.captionPanel =
-      &engine::ui::addImage(*ui.shop, ElementDef::at("Caption", {captionX, captionY}, {320, 44}, {0.5f, 1}), kPill,
-                            panelSprite(engine))
+      &engine::ui::addImage(*ui.shop, ElementDef::at("Caption", {captionX, captionY}, {captionWidth, 44}, {0.5f, 1}),
+                            kPill, panelSprite(engine))
            .gameObject();
   ui.caption = &label(*ui.captionPanel, ElementDef::fill("CaptionText", 4), "", 22, kWhite, true);
   ui.captionPanel->setActive(false);

@@ -169,7 +169,7 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
     std::vector<Shown> shown;          // shown one at a time
     std::vector<const char *> hidden;  // hidden while a panel shows
     bool ownNames = true;              // the runs name their two Home buttons by their panels
-    std::vector<const char *> tabs = {};  // pressed one at a time, each checked
+    std::vector<const char *> presses = {};  // pressed one at a time, each checked
   };
   const View views[] = {
       {"tutorial", {}, {}},
@@ -183,7 +183,8 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
       {"shopScene",
        {"WingsPage", "TailsPage", "FreePage", {"NotEnough", {"Shop"}}},
        {"SkinsPage", "WingsPage", "TailsPage", "FreePage"},
-       false},
+       false,
+       {"SkinsTab", "Skins/Preview1"}},  // trying an item on names it under the stage
       {"playground", {}, {}, true, {"BoardTab", "RoverTab", "TurboTab", "ColoursTab", "HookTab"}},
   };
   auto check = [](Game &game, const std::string &where, bool ownNames) {
@@ -209,9 +210,9 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
         game.find(shown.panel).setActive(false);
         for (const char *other : shown.covers) game.find(other).setActive(true);
       }
-      for (const char *tab : view.tabs) {
-        game.press(tab);
-        check(game, where + ", " + tab, view.ownNames);
+      for (const char *button : view.presses) {
+        game.press(button);
+        check(game, where + ", " + button, view.ownNames);
       }
     }
   }

@@ -25,6 +25,12 @@ inline constexpr std::string_view kWing = "Wing";
 // Settings: 1 on, -1 off, 0 never set ("musicKey" is also 0 while a rewarded ad plays).
 inline constexpr std::string_view kSoundKey = "soundKey";
 inline constexpr std::string_view kMusicKey = "musicKey";
+// Tilt settings. Each reads 0 until set, which means the tilt as it always was: 100 % sensitivity, the flat
+// device and the centred stick level, not inverted. The levels are sideways readings in thousandths.
+inline constexpr std::string_view kTiltSensitivity = "Tilt Sensitivity";  // percent, 50 to 200
+inline constexpr std::string_view kTiltLevel = "Tilt Level";              // the accelerometer's level pose
+inline constexpr std::string_view kStickLevel = "Stick Level";            // the gamepad stick's level pose
+inline constexpr std::string_view kTiltInvert = "Tilt Invert";            // 1: inverted
 inline constexpr std::string_view kHasSeenTutorial = "Has Seen Tutorial";
 inline constexpr std::string_view kAdPlay = "AD Play";
 inline constexpr std::string_view kRlAnimPossible = "RL Anim Possible";

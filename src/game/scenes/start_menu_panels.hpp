@@ -6,6 +6,7 @@ class Animator;
 class GameObject;
 namespace ui {
 class Button;
+class Slider;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -35,6 +36,20 @@ struct ModesPanel {
 };
 ModesPanel addModesPanel(engine::GameObject& canvas);
 
+// "Controls", over the settings: the tilt's sensitivity slider with its value, the invert switch, Calibrate
+// with a note of whether a level pose is kept, and a meter of the tilt as the game reads it.
+struct ControlsPanel {
+  engine::GameObject* root = nullptr;
+  engine::ui::Slider* sensitivity = nullptr;
+  engine::ui::Text* sensitivityValue = nullptr;
+  engine::ui::Button* invert = nullptr;
+  engine::ui::Text* invertLabel = nullptr;
+  engine::ui::Button* calibrate = nullptr;
+  engine::ui::Text* calibrationNote = nullptr;
+  engine::ui::Slider* tiltMeter = nullptr;
+  engine::ui::Button* close = nullptr;
+};
+
 // "Settings": sound and music switches with their ON / OFF labels, and the three social pages. Its animator
 // slides the card in on the trigger "Exist" and out on "hidden".
 struct SettingsPanel {
@@ -48,6 +63,8 @@ struct SettingsPanel {
   engine::ui::Button* community = nullptr;
   engine::ui::Button* support = nullptr;
   engine::ui::Button* close = nullptr;
+  engine::ui::Button* controls = nullptr;  // opens the Controls panel
+  ControlsPanel controlsPanel;
 };
 SettingsPanel addSettingsPanel(engine::GameObject& canvas);
 

@@ -24,6 +24,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/kit/TiltSettings.hpp"
 #include "game/scenes/menu_kit.hpp"
 #include "game/scenes/start_menu_panels.hpp"
 #include "game/scenes/watch_ad_buttons.hpp"
@@ -144,7 +145,8 @@ void buildStartMenuScene(engine::Engine& engine) {
   // Every button clicks when pressed (with sound on).
   for (Button* button : {main.play, main.modes, main.shop, main.settings, phones.portrait, phones.landscape, phones.close,
                          modes.firstMode, modes.playground, modes.close, settings.sound, settings.music,
-                         settings.photos, settings.community, settings.support, settings.close}) {
+                         settings.photos, settings.community, settings.support, settings.close, settings.controls,
+                         settings.controlsPanel.invert, settings.controlsPanel.calibrate, settings.controlsPanel.close}) {
     button->onPress.add(bindAction(click, &game::audioScript::playEffect));
   }
   main.play->onClick.add(bindAction(phonesScript, &game::phoneAnimScript::showPanel));
@@ -176,6 +178,21 @@ void buildStartMenuScene(engine::Engine& engine) {
   settings.photos->onClick.add(bindAction(manager, &game::buttonsManager::GoToInstagram));
   settings.community->onClick.add(bindAction(manager, &game::buttonsManager::GoToFaceBook));
   settings.support->onClick.add(bindAction(manager, &game::buttonsManager::GoToPateron));
+
+  // The Controls panel, over the settings.
+  const ControlsPanel& controls = settings.controlsPanel;
+  auto& tilt = control.addComponent<game::TiltSettings>();
+  tilt.panel = *controls.root;
+  tilt.sensitivity = *controls.sensitivity;
+  tilt.sensitivityText = *controls.sensitivityValue;
+  tilt.invertText = *controls.invertLabel;
+  tilt.calibrationText = *controls.calibrationNote;
+  tilt.tiltMeter = *controls.tiltMeter;
+  settings.controls->onClick.add(bindAction(tilt, &game::TiltSettings::Open));
+  controls.close->onClick.add(bindAction(tilt, &game::TiltSettings::Close));
+  controls.invert->onClick.add(bindAction(tilt, &game::TiltSettings::Invert));
+  controls.calibrate->onClick.add(bindAction(tilt, &game::TiltSettings::Calibrate));
+  controls.sensitivity->onValueChanged.add(engine::bindValueAction(tilt, &game::TiltSettings::SensitivityChanged));
 }
 
 }  // namespace scenes

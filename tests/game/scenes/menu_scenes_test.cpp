@@ -27,7 +27,8 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
       {"startMenu",
        {"PlayButton", "ModesButton", "ShopButton", "SettingsButton", "PortraitButton", "LandscapeButton",
         "ClosePhones", "FirstModeButton", "PlaygroundButton", "CloseModes", "SoundButton", "MusicButton",
-        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings", "WatchAdForCoins", "WatchAdForMoney"}},
+        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings", "WatchAdForCoins", "WatchAdForMoney",
+        "ControlsButton", "CloseControls", "InvertButton", "CalibrateButton"}},
   };
   for (const auto& [scene, buttons] : expected) {
     SCOPED_TRACE(scene);

@@ -1,6 +1,6 @@
-// What the player sets in the Controls panel is there at the next launch: the game plays a script that sets
-// every tilt setting through the panel, ends, and a second launch on the same data folder (a real SQLite save
-// in a temporary folder) shows them and steers with them.
+// What the player sets in the Controls panel and the best score are there at the next launch: the game plays a
+// script that sets them through the real scenes, ends, and a second launch on the same data folder (a real
+// SQLite save in a temporary folder) shows them and steers with them.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,17 @@ TEST(SavedSettings, TheTiltSettingsSurviveARestart) {
                           // 0.2 left of level, inverted and half as strong again: 0.3 of full tilt to the right.
                           "expect position Player x > 4.49\n"
                           "expect position Player x < 4.51\n";
+  GameRun second = playScript(dir, again);
+  EXPECT_EQ(second.status, 0) << second.err;
+}
+
+TEST(SavedSettings, TheBestScoreSurvivesARestart) {
+  TempDir dir;
+  GameRun first = playScript(dir, FEATHERLINE_SOURCE_DIR "/tests/scripts/run_best_score.script");  // ends at 55
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::string again = dir.file("again.script");
+  std::ofstream(again) << "scene startMenu\n"
+                          "expect text BestScore/Value \"Best 55\"\n";
   GameRun second = playScript(dir, again);
   EXPECT_EQ(second.status, 0) << second.err;
 }

@@ -18,6 +18,8 @@ inline constexpr std::string_view kMoneyCreditedInSingleGame = "Money credited i
 // The run-lost flag: the string "T" while lost, "F" otherwise.
 inline constexpr std::string_view kLose = "Lose";
 inline constexpr std::string_view kScore = "Score";
+// The highest score a run has ended with on this device; 0 until a run has scored.
+inline constexpr std::string_view kBestScore = "Best Score";
 // Selected items, 0-based.
 inline constexpr std::string_view kSkin = "Skin";
 inline constexpr std::string_view kTail = "Tail";

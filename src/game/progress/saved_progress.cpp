@@ -39,6 +39,8 @@ void SavedProgress::setRunLost(bool lost) { m_prefs.setString(kLose, std::string
 
 int32_t SavedProgress::score() const { return m_prefs.getInt(kScore); }
 void SavedProgress::setScore(int32_t value) { m_prefs.setInt(kScore, value); }
+int32_t SavedProgress::bestScore() const { return m_prefs.getInt(kBestScore); }
+void SavedProgress::setBestScore(int32_t value) { m_prefs.setInt(kBestScore, value); }
 
 int32_t SavedProgress::selected(ItemKind kind) const { return m_prefs.getInt(kindInfo(kind).selectionKey); }
 void SavedProgress::setSelected(ItemKind kind, int32_t index) { m_prefs.setInt(kindInfo(kind).selectionKey, index); }

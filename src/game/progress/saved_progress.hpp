@@ -37,6 +37,8 @@ class SavedProgress {
 
   int32_t score() const;
   void setScore(int32_t value);
+  int32_t bestScore() const;
+  void setBestScore(int32_t value);
 
   int32_t selected(ItemKind kind) const;  // "Skin", "Wing" or "Tail"
   void setSelected(ItemKind kind, int32_t index);

@@ -60,6 +60,7 @@ void TiltSettings::Calibrate() {
   applySavedTilt(engine());
   debugLog("Tilt level set: accelerometer " + engine::formatNumber(saved.tiltLevel() / 1000.0) + ", stick " +
            engine::formatNumber(saved.stickLevel() / 1000.0));
+  m_calibrated = true;
   show();
 }
 
@@ -71,7 +72,9 @@ void TiltSettings::show() {
   if (invertText) invertText->text = saved.tiltInverted() ? "ON" : "OFF";
   if (calibrationText) {
     const bool levelled = saved.tiltLevel() != 0 || saved.stickLevel() != 0;
-    calibrationText->text = levelled ? "Your level pose is kept" : "Hold your phone as you like, then tap Calibrate";
+    calibrationText->text = m_calibrated ? "This pose is now level"
+                            : levelled   ? "Your level pose is kept"
+                                         : "Hold your phone as you like, then tap Calibrate";
   }
 }
 

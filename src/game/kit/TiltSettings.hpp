@@ -33,6 +33,8 @@ class TiltSettings : public engine::Component {
 
  private:
   void show();
+
+  bool m_calibrated = false;  // Calibrate was tapped on this visit: say so, even where the pose was flat
 };
 
 }  // namespace game

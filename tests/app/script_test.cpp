@@ -17,6 +17,7 @@
 #include "support/temp_dir.hpp"
 
 using app::ScriptDriver;
+namespace verbs = app::verbs;
 using testing_support::TempDir;
 
 namespace {
@@ -62,22 +63,34 @@ screenshot out.png
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->commands.size(), 33u);
   const auto& c = script->commands;
-  EXPECT_EQ(c[0].verb, "scene");
+  EXPECT_EQ(c[0].verb(), "scene");
   EXPECT_EQ(c[0].line, 2);
-  EXPECT_EQ(c[3].words[0], "LosingPanel/Restart");
-  EXPECT_EQ(c[5].words[0], "Fly Button");
-  EXPECT_EQ(c[11].verb, "ads load");
-  EXPECT_TRUE(c[11].flag);
-  EXPECT_EQ(c[12].words[1], "No fill");
-  EXPECT_EQ(c[12].numbers[0], 2.0);
-  EXPECT_EQ(c[15].integer, -5);
-  EXPECT_EQ(c[15].words[0], "Coins Cost");
-  EXPECT_EQ(c[20].flag, true);  // the string form of expect prefs
-  EXPECT_EQ(c[26].words[1], "Score: \"5\"");
-  EXPECT_EQ(c[27].choice, "z");
-  EXPECT_EQ(c[27].op, app::CompareOp::Greater);
-  EXPECT_EQ(c[30].choice, "tree");
-  EXPECT_EQ(c[31].choice, "");  // a quoted "tree" names an object
+  EXPECT_EQ(c[3].as<verbs::Press>().object, "LosingPanel/Restart");
+  EXPECT_EQ(c[5].as<verbs::Up>().object, "Fly Button");
+  EXPECT_EQ(c[9].as<verbs::Key>().down, true);
+  EXPECT_EQ(c[11].verb(), "ads");
+  const auto& fills = std::get<verbs::AdLoadRule>(c[11].as<verbs::Ads>().rule);
+  EXPECT_TRUE(fills.fills);
+  EXPECT_FALSE(fills.delay);  // the unit keeps its delay
+  const auto& fails = std::get<verbs::AdLoadRule>(c[12].as<verbs::Ads>().rule);
+  EXPECT_EQ(c[12].as<verbs::Ads>().unit, "*");
+  EXPECT_FALSE(fails.fills);
+  EXPECT_EQ(fails.failure, "No fill");
+  EXPECT_EQ(fails.delay, 2.0);
+  EXPECT_EQ(std::get<verbs::AdViewRule>(c[14].as<verbs::Ads>().rule).failure, "Viewer left");
+  EXPECT_EQ(c[15].verb(), "prefs set");
+  EXPECT_EQ(c[15].as<verbs::PrefsSet>().key, "Coins Cost");
+  EXPECT_EQ(std::get<int32_t>(c[15].as<verbs::PrefsSet>().value), -5);
+  EXPECT_EQ(std::get<std::string>(c[16].as<verbs::PrefsSet>().value), "T");
+  EXPECT_EQ(std::get<double>(c[19].as<verbs::ExpectPrefs>().value), 10.0);
+  EXPECT_EQ(std::get<std::string>(c[20].as<verbs::ExpectPrefs>().value), "T");
+  EXPECT_EQ(c[26].as<verbs::ExpectText>().text, "Score: \"5\"");
+  EXPECT_EQ(c[27].as<verbs::ExpectPosition>().axis, 2);
+  EXPECT_EQ(c[27].as<verbs::ExpectPosition>().op, app::CompareOp::Greater);
+  EXPECT_EQ(c[30].as<verbs::Dump>().what, verbs::Dump::What::Tree);
+  // A quoted "tree" names an object.
+  EXPECT_EQ(c[31].as<verbs::Dump>().what, verbs::Dump::What::Object);
+  EXPECT_EQ(c[31].as<verbs::Dump>().object, "tree");
 }
 
 TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
@@ -103,8 +116,14 @@ TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
       {"expect position Player w > 1", "axis must be x|y|z, not \"w\""},
       {"expect log Timer", "log line must be a string in double quotes"},
       {"expect active Player maybe", "true or false must be true|false, not \"maybe\""},
-      {"prefs set Score int 3000000000", "the value must be a 32-bit whole number, not \"3000000000\""},
-      {"prefs get Score", "prefs takes \"set KEY int N\" or \"set KEY str \\\"S\\\"\""},
+      {"prefs set Score int 3000000000", "integer value must be a 32-bit whole number, not \"3000000000\""},
+      {"prefs get Score", "unknown command \"prefs get\" (prefs takes set)"},
+      {"expect scenery menu",
+       "unknown command \"expect scenery\" (expect takes prefs, log, active, exists, scene, "
+       "count, text, position or timescale)"},
+      {"expect \"scene\" menu",
+       "expect takes prefs, log, active, exists, scene, count, text, position or timescale first, not a string"},
+      {"ads * show", "ads action must be load|view, not \"show\""},
       {"press \"Restart", "the string has no closing quote"},
       {"press Re\"start\"", "a quote in the middle of a word; quote the whole argument"},
       {"ads * load fail", "missing failure message (a string in double quotes)"},
@@ -128,9 +147,9 @@ TEST(ScriptParser, TheWholeRangeOfEachNumberIsTaken) {
   auto script = app::parseScript("frames 2147483647\nseed 18446744073709551615\nexpect prefs Score > -1e12\n",
                                  "edge.script", error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->commands[0].integer, 2147483647);
-  EXPECT_EQ(script->commands[1].seed, 18446744073709551615u);
-  EXPECT_EQ(script->commands[2].numbers[0], -1e12);
+  EXPECT_EQ(script->commands[0].as<verbs::Frames>().count, 2147483647);
+  EXPECT_EQ(script->commands[1].as<verbs::Seed>().seed, 18446744073709551615u);
+  EXPECT_EQ(std::get<double>(script->commands[2].as<verbs::ExpectPrefs>().value), -1e12);
 }
 
 // Runs the whole program in-process on a script, in a fresh data folder.

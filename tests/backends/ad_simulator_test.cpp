@@ -5,6 +5,7 @@
 
 #include "backends/adsim/ad_plan.hpp"
 #include "backends/adsim/ad_simulator.hpp"
+#include "engine/input.hpp"
 #include "support/ad_listener.hpp"
 #include "support/headless_engine.hpp"
 #include "support/recording_draw2d.hpp"

@@ -9,6 +9,7 @@
 #include "engine/mesh_renderer.hpp"
 #include "engine/rigidbody.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/FitFieldOfView.hpp"
 #include "game/kit/GrapplingHook.hpp"

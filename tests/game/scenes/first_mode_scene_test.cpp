@@ -13,6 +13,7 @@
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/kit/LineEnd.hpp"
 #include "game/run/score.hpp"
 #include "game/scenes/scene_list.hpp"

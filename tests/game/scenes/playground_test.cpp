@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/kit/GrapplingHook.hpp"
 #include "game/kit/PlaygroundStations.hpp"
 #include "game/presentation/SelectionManager.hpp"

@@ -8,6 +8,7 @@
 #include "game/scenes/scene_list.hpp"
 #include "support/headless_engine.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/kit/GrapplingHook.hpp"
 #include "game/presentation/RotateGun.hpp"
 #include "game/presentation/SelectionManager.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Vec2;
@@ -22,7 +23,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 float angleBetween(engine::Quat a, engine::Quat b) { return std::abs(glm::dot(a, b)); }
 

@@ -20,12 +20,12 @@
 #include "game/presentation/SelectionManager.hpp"
 #include "game/presentation/speedUp.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/layout_checks.hpp"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const char* const kStations[] = {"Glider", "Board", "Rover", "Turbo", "Colours", "Hook"};
 
 struct Playground {
@@ -47,9 +47,7 @@ struct Playground {
     return *find(query).getComponent<T>();
   }
   std::string text(const std::string& query) { return component<engine::ui::Text>(query).text; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void press(const std::string& query) {
     auto& ui = engine->service<engine::ui::UiSystem>();
     ui.scriptDown(component<engine::ui::Button>(query));

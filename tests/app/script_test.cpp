@@ -9,15 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_app.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "engine/engine.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
 
 using app::ScriptDriver;
 namespace verbs = app::verbs;
+using testing_support::ProgramRun;
+using testing_support::runProgram;
 using testing_support::TempDir;
 
 namespace {
@@ -152,31 +154,15 @@ TEST(ScriptParser, TheWholeRangeOfEachNumberIsTaken) {
   EXPECT_EQ(std::get<double>(script->commands[2].as<verbs::ExpectPrefs>().value), -1e12);
 }
 
-// Runs the whole program in-process on a script, in a fresh data folder.
-struct GameRun {
-  int status = -1;
-  std::string out, err;
-};
-
-GameRun runProgram(const std::vector<std::string>& args) {
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  GameRun run;
-  run.status = app::runGame(static_cast<int>(argv.size()), argv.data(), out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
-
-GameRun runScriptFile(const TempDir& dir, const std::string& path, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3",  "--scene", "empty",
+// The whole program on a script, in a fresh data folder.
+ProgramRun runScriptFile(const TempDir& dir, const std::string& path, std::vector<std::string> extra = {}) {
+  std::vector<std::string> args = {"--headless", "--seed",         "3",        "--scene", "empty",
                                    "--data-dir", dir.file("data"), "--script", path};
   args.insert(args.end(), extra.begin(), extra.end());
   return runProgram(args);
 }
 
-GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
+ProgramRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
   const std::string path = dir.file("test.script");
   { std::ofstream(path) << text; }
   return runScriptFile(dir, path, std::move(extra));
@@ -184,7 +170,7 @@ GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::
 
 TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
   TempDir dir;
-  GameRun run = runScript(dir,
+  ProgramRun run = runScript(dir,
                       "expect scene empty\n"
                       "prefs set \"Coins Cost\" int 250\n"
                       "frames 30\n"
@@ -204,20 +190,20 @@ TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
   }();
   EXPECT_NE(log.find("random seed 3"), std::string::npos);
 
-  GameRun again = runScript(dir, "expect prefs \"Coins Cost\" == 250\n");
+  ProgramRun again = runScript(dir, "expect prefs \"Coins Cost\" == 250\n");
   EXPECT_EQ(again.status, 0) << again.err;
 }
 
 TEST(ScriptRuns, AFailingExpectExitsOneNamingItsFileAndLine) {
   TempDir dir;
-  GameRun run = runScript(dir, "frames 2\nexpect prefs Score == 5\nframes 1000000\n");
+  ProgramRun run = runScript(dir, "frames 2\nexpect prefs Score == 5\nframes 1000000\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, dir.file("test.script") + ":2: expected prefs \"Score\" == 5, got 0\n");
 }
 
 TEST(ScriptRuns, AMalformedLineExitsTwoBeforeAnythingRuns) {
   TempDir dir;
-  GameRun run = runScript(dir, "prefs set Score int 5\nframes 10\nframes lots\n");
+  ProgramRun run = runScript(dir, "prefs set Score int 5\nframes 10\nframes lots\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
             dir.file("test.script") + ":3: frame count must be a whole number from 0 to 2147483647, not \"lots\"\n");
@@ -244,7 +230,7 @@ TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    GameRun run = runScript(dir, c.script);
+    ProgramRun run = runScript(dir, c.script);
     EXPECT_EQ(run.status, 2) << c.script;
     EXPECT_EQ(run.err, dir.file("test.script") + c.message + "\n") << c.script;
   }
@@ -270,7 +256,7 @@ TEST(ScriptRuns, AScriptThatIsNotARegularFileOrLargerThanOneMegabyteIsRefused) {
        dir.file("missing.script") + ": cannot read the script file (No such file or directory)"},
   };
   for (const Case& c : cases) {
-    GameRun run = runScriptFile(dir, c.path);
+    ProgramRun run = runScriptFile(dir, c.path);
     EXPECT_EQ(run.status, 2) << c.path;
     EXPECT_EQ(run.err, c.message + "\n");
   }
@@ -282,7 +268,7 @@ TEST(ScriptRuns, AScriptThatIsNotARegularFileOrLargerThanOneMegabyteIsRefused) {
 
 TEST(ScriptRuns, FrameLimitAndBadOptions) {
   TempDir dir;
-  GameRun limited = runScript(dir, "frames 100000\n", {"--frames", "5"});
+  ProgramRun limited = runScript(dir, "frames 100000\n", {"--frames", "5"});
   EXPECT_EQ(limited.status, 0);
   // Numbers out of range or not in decimal are refused, never wrapped, saturated or read as hexadecimal.
   struct Case {
@@ -301,7 +287,7 @@ TEST(ScriptRuns, FrameLimitAndBadOptions) {
       {"--frames", "-3", "a whole number from 0 to 2147483647"},
   };
   for (const Case& c : cases) {
-    GameRun run = runProgram({"featherline", "--headless", c.option, c.value});
+    ProgramRun run = runProgram({"--headless", c.option, c.value});
     EXPECT_EQ(run.status, 2) << c.option << " " << c.value;
     EXPECT_NE(run.err.find(std::string(c.option) + ": \"" + c.value + "\" is not " + c.range), std::string::npos)
         << run.err;
@@ -309,7 +295,7 @@ TEST(ScriptRuns, FrameLimitAndBadOptions) {
   const std::string script = dir.file("seed.script");
   std::ofstream(script) << "expect log \"Featherline starts; random seed 18446744073709551615 (--seed "
                            "18446744073709551615 repeats this run)\"\n";
-  GameRun largest = runProgram({"featherline", "--headless", "--scene", "empty", "--data-dir", dir.file("data"),
+  ProgramRun largest = runProgram({"--headless", "--scene", "empty", "--data-dir", dir.file("data"),
                                 "--seed", "18446744073709551615", "--frames", "2147483647", "--script", script});
   EXPECT_EQ(largest.status, 0) << largest.err;
 }

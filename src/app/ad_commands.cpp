@@ -1,6 +1,5 @@
-#include "app/ad_commands.hpp"
-
 #include "app/script_driver.hpp"
+#include "app/script_handlers.hpp"
 #include "engine/assert.hpp"
 #include "engine/engine.hpp"
 #include "engine/scripted_ads.hpp"

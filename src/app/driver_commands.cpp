@@ -1,12 +1,10 @@
-#include "app/driver_commands.hpp"
-
 #include <algorithm>
 #include <ostream>
 
 #include "app/object_json.hpp"
 #include "app/object_lookup.hpp"
 #include "app/script_driver.hpp"
-#include "app/ui_commands.hpp"
+#include "app/script_handlers.hpp"
 #include "engine/engine.hpp"
 
 namespace app {

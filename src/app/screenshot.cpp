@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/script_driver.hpp"
+#include "app/script_handlers.hpp"
 #include "backends/png/png_file.hpp"
 #include "engine/engine.hpp"
 #include "engine/render.hpp"

@@ -2,13 +2,10 @@
 
 #include <ostream>
 
-#include "app/ad_commands.hpp"
-#include "app/driver_commands.hpp"
 #include "app/object_json.hpp"
 #include "app/object_lookup.hpp"
-#include "app/screenshot.hpp"
+#include "app/script_handlers.hpp"
 #include "app/script_verbs.hpp"
-#include "app/ui_commands.hpp"
 #include "engine/engine.hpp"
 
 namespace app {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs an automation script against the engine, between frames. Commands that take no time run at once; "frames",
-// "seconds" and "scene" let frames run. Each verb runs its handler (script_verbs.hpp); a script that uses a verb whose
-// service (UI, input, ads, the window) this run lacks is refused before any frame runs.
+// "seconds" and "scene" let frames run. Each verb runs its handler (script_handlers.hpp); a script that uses a verb
+// whose service (UI, input, ads, the window) this run lacks is refused before any frame runs.
 //
 // Exit status: 0 when every command ran, 1 at the first failed expect ("FILE:LINE: expected ..., got ..."),
 // 2 for a script that cannot run (an object that is not exactly one, a missing service).

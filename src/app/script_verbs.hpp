@@ -1,8 +1,7 @@
 #pragma once
 // The verbs of the automation script, in one table (script_verbs.cpp): each verb's name, its grammar (how the rest of
-// its line reads into its typed arguments) and the service it needs. Its handler is the overload of
-// `handle(const verbs::X&, ScriptDriver&)` for its arguments, beside the other handlers of that service: a verb
-// without one does not compile, and the parser needs none of the services.
+// its line reads into its typed arguments) and the service it needs. Its handler is the overload of handle() for its
+// arguments (script_handlers.hpp): a verb without one does not compile, and the parser needs none of the services.
 // A new verb is a type in script_command.hpp, a row and a handler.
 
 #include <cstddef>

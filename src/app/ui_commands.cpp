@@ -1,8 +1,7 @@
-#include "app/ui_commands.hpp"
-
 #include <string>
 
 #include "app/script_driver.hpp"
+#include "app/script_handlers.hpp"
 #include "engine/ads.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"

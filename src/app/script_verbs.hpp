@@ -27,10 +27,6 @@ struct Verb {
 
 const Verb& verbAt(size_t index);
 inline const Verb& verbOf(const CommandArgs& args) { return verbAt(args.index()); }
-template <class Args>
-const Verb& verbOf() {
-  return verbAt(kArgsIndex<Args>);
-}
 
 // Reads the verb's name from the start of a line: its first word, and for a family the word that follows. Null with the
 // reason set in `grammar` when the words name no verb.

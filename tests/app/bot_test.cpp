@@ -63,7 +63,7 @@ TEST(BotRuns, EveryPolicyPlaysASeededRunAndCarefulOutlivesIdle) {
   for (const char* policy : {"idle", "middle", "careful", "greedy"}) {
     const std::string report = dir.file(std::string(policy) + ".json");
     const ProgramRun run = runProgram({"--headless", "--bot", policy, "--seed", "10", "--frames", "1500", "--data-dir",
-                                 dir.file(policy), "--bot-report", report});
+                                       dir.file(policy), "--bot-report", report});
     ASSERT_EQ(run.status, 0) << policy << ": " << run.err;
     EXPECT_EQ(run.out.rfind(std::string("bot ") + policy + ": ", 0), 0u) << run.out;
     std::ifstream file(report);

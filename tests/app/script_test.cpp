@@ -171,15 +171,15 @@ ProgramRun runScript(const TempDir& dir, const std::string& text, std::vector<st
 TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
   TempDir dir;
   ProgramRun run = runScript(dir,
-                      "expect scene empty\n"
-                      "prefs set \"Coins Cost\" int 250\n"
-                      "frames 30\n"
-                      "seconds 0.5\n"
-                      "expect prefs \"Coins Cost\" == 250\n"
-                      "expect count MainCamera == 1\n"
-                      "expect position \"Main Camera\" z == -10\n"
-                      "expect log \"Featherline starts; random seed 3 (--seed 3 repeats this run)\"\n"
-                      "dump prefs\n");
+                             "expect scene empty\n"
+                             "prefs set \"Coins Cost\" int 250\n"
+                             "frames 30\n"
+                             "seconds 0.5\n"
+                             "expect prefs \"Coins Cost\" == 250\n"
+                             "expect count MainCamera == 1\n"
+                             "expect position \"Main Camera\" z == -10\n"
+                             "expect log \"Featherline starts; random seed 3 (--seed 3 repeats this run)\"\n"
+                             "dump prefs\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "{\"Coins Cost\":250}\n");
   const std::string log = [&] {
@@ -295,8 +295,8 @@ TEST(ScriptRuns, FrameLimitAndBadOptions) {
   const std::string script = dir.file("seed.script");
   std::ofstream(script) << "expect log \"Featherline starts; random seed 18446744073709551615 (--seed "
                            "18446744073709551615 repeats this run)\"\n";
-  ProgramRun largest = runProgram({"--headless", "--scene", "empty", "--data-dir", dir.file("data"),
-                                "--seed", "18446744073709551615", "--frames", "2147483647", "--script", script});
+  ProgramRun largest = runProgram({"--headless", "--scene", "empty", "--data-dir", dir.file("data"), "--seed",
+                                   "18446744073709551615", "--frames", "2147483647", "--script", script});
   EXPECT_EQ(largest.status, 0) << largest.err;
 }
 

@@ -270,7 +270,14 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     recorder->start(std::move(start));
   }
   engine.loadSceneNow(scene);
-  if (recorder) recorder->begin();
+  if (recorder) {
+    recorder->begin();
+    engine.debugLog("Recording the run to " + options->record);
+  }
+  if (player) {
+    engine.debugLog("Replaying " + options->replay + ": " + std::to_string(player->framesRecorded()) +
+                    " frames recorded " + (player->start().windowed ? "in a window" : "headless"));
+  }
   startup.mark("scene");
   std::unique_ptr<BotHost> bot;
   if (!options->bot.empty()) {

@@ -537,7 +537,7 @@ std::optional<Replay> loadReplay(const std::string& path, std::string& error) {
     error = "\"" + path + "\" is not a regular file; give the path of a recording (--record FILE)";
   } else if (static_cast<uint64_t>(info.st_size) > kMaxReplayBytes) {
     error = "the replay \"" + path + "\" is " + std::to_string(info.st_size) + " bytes; a replay may hold at most " +
-            std::to_string(kMaxReplayBytes) + " bytes (256 MB)";
+            std::to_string(kMaxReplayBytes) + " bytes (64 MB)";
   } else {
     // One byte more than allowed, so that a file that grows while it is read is refused too.
     text.resize(static_cast<size_t>(info.st_size) + 1);

@@ -42,8 +42,9 @@ namespace app {
 
 inline constexpr int kReplayFormatVersion = 1;
 inline constexpr const char* kReplayMagic = "featherline-replay";
-// Larger files are refused before they are read (an hour of play with a moving mouse is about 20 MB).
-inline constexpr size_t kMaxReplayBytes = 256u << 20;
+// Larger files are refused before they are read: an hour of play in a window, the mouse moving all along, is
+// about 12 MB, and a file of this size takes some 200 MB of memory once read.
+inline constexpr size_t kMaxReplayBytes = 64u << 20;
 
 struct ScreenSize {
   int width = 0;

@@ -199,6 +199,8 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
 
   const uint64_t seed = options->seed ? *options->seed : clockSeed();
+  // Declared before the engine, so that it outlives the screen it stands behind.
+  std::unique_ptr<ReplayPlayer> player;
   engine::Engine engine(seed);
   engine.log().setEcho(options->log);
   engine.log().setAlertSink([&err](std::string_view line) { err << "featherline: " << line << "\n"; });
@@ -210,7 +212,6 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   engine.debugLog("Featherline starts; random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");
   // A replay plays from the progress it recorded, in memory: the player's own save is left as it is.
-  std::unique_ptr<ReplayPlayer> player;
   if (replay) {
     player = std::make_unique<ReplayPlayer>(std::move(*replay), engine);
     player->restoreSaves(engine.prefs());

@@ -95,16 +95,15 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
                  "With --bot: write the run (summary, a sample a second, every obstacle's warning) as JSON, e.g. "
                  "--bot-report run.json")
       ->needs("--bot");
-  CLI::Option* record = cli.add_option(
-      "--record", options.record,
-      "Record the run (seed, scene, settings, saved progress, every frame's input and length) to this file, "
-      "e.g. --record bug.replay")
-      ->type_name("FILE");
-  CLI::Option* replay = cli.add_option(
-      "--replay", options.replay,
-      "Play a recording back exactly, in a window or with --headless, from its own seed, scene, settings and "
-      "saved progress (your own progress is left alone), e.g. --replay bug.replay")
-      ->type_name("FILE");
+  CLI::Option* record = cli.add_option("--record", options.record,
+                                       "Record the run (seed, scene, settings, saved progress, every frame's input "
+                                       "and length) to this file, e.g. --record bug.replay");
+  CLI::Option* replay = cli.add_option("--replay", options.replay,
+                                       "Play a recording back exactly, in a window or with --headless, from its own "
+                                       "seed, scene, settings and saved progress (your own progress is left alone), "
+                                       "e.g. --replay bug.replay");
+  record->type_name("FILE");
+  replay->type_name("FILE");
   replay->excludes(record);
   // A replay brings its own seed, scene, frame rate and ads, and its own input.
   for (const char* name : {"--seed", "--scene", "--fps", "--ads", "--script", "--bot"}) replay->excludes(name);

@@ -76,17 +76,22 @@ std::string inputText(const engine::InputFeed& call) {
              (call.down ? " down" : " up");
     case Kind::PointerDown:
     case Kind::PointerMove:
-    case Kind::PointerUp: return out + " " + std::to_string(call.number) + position();
+    case Kind::PointerUp:
+      return out + " " + std::to_string(call.number) + position();
     case Kind::MouseMove:
     case Kind::PointerTo:
-    case Kind::Stick: return out + position();
-    case Kind::Touches: return out + " " + std::to_string(call.number);
-    case Kind::Acceleration: return out + position() + " " + exact(call.value.z);
+    case Kind::Stick:
+      return out + position();
+    case Kind::Touches:
+      return out + " " + std::to_string(call.number);
+    case Kind::Acceleration:
+      return out + position() + " " + exact(call.value.z);
     case Kind::Axis:
       return out + " " + (call.number == 0 ? engine::Input::kHorizontal : engine::Input::kVertical) + " " +
              exact(call.value.x);
     case Kind::ReleaseAll:
-    case Kind::Count: break;
+    case Kind::Count:
+      break;
   }
   return out;
 }
@@ -273,9 +278,12 @@ bool readInput(Words& words, Kind kind, engine::InputFeed& call) {
       return words.integer(call.number, 0, std::numeric_limits<int>::max(), "the pointer") && readPosition(words, call);
     case Kind::MouseMove:
     case Kind::PointerTo:
-    case Kind::Stick: return readPosition(words, call);
-    case Kind::Touches: return words.integer(call.number, 0, engine::Input::kFirstFinger, "the count of fingers");
-    case Kind::Acceleration: return readPosition(words, call) && words.real(call.value.z, "z");
+    case Kind::Stick:
+      return readPosition(words, call);
+    case Kind::Touches:
+      return words.integer(call.number, 0, engine::Input::kFirstFinger, "the count of fingers");
+    case Kind::Acceleration:
+      return readPosition(words, call) && words.real(call.value.z, "z");
     case Kind::Axis: {
       std::string name;
       if (!words.word(name, "the axis")) return false;
@@ -284,7 +292,8 @@ bool readInput(Words& words, Kind kind, engine::InputFeed& call) {
       return words.real(call.value.x, "the axis value");
     }
     case Kind::ReleaseAll:
-    case Kind::Count: break;
+    case Kind::Count:
+      break;
   }
   return true;
 }
@@ -307,10 +316,14 @@ class Reader {
     const std::string& verb = line.words[0];
     if (line.quotedWord[0]) return fail("a line starts with a word, not a string");
     switch (m_section) {
-      case Section::Start: return startLine(verb, words);
-      case Section::Frames: return frameLine(verb, words);
-      case Section::End: return endLine(verb, words);
-      case Section::Done: break;
+      case Section::Start:
+        return startLine(verb, words);
+      case Section::Frames:
+        return frameLine(verb, words);
+      case Section::End:
+        return endLine(verb, words);
+      case Section::Done:
+        break;
     }
     return false;
   }
@@ -487,8 +500,7 @@ std::optional<Replay> parseReplay(std::string_view text, const std::string& name
   if (version != std::to_string(kReplayFormatVersion)) {
     const bool number = !version.empty() && version.find_first_not_of("0123456789") == std::string_view::npos;
     error = file + " is of format version " + (number ? std::string(version) : quoted(version)) +
-            "; this game plays version " +
-            std::to_string(kReplayFormatVersion) + " (record it again with this game)";
+            "; this game plays version " + std::to_string(kReplayFormatVersion) + " (record it again with this game)";
     return std::nullopt;
   }
 

@@ -1,9 +1,9 @@
 #include "app/replay_state.hpp"
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <map>
-
-#include <fmt/format.h>
 
 #include "engine/engine.hpp"
 

@@ -125,19 +125,38 @@ void Input::feed(const InputFeed& call) {
         applyKey(static_cast<Key>(call.number), call.down);
       }
       return;
-    case InputFeed::Kind::PointerDown: applyPointerDown(call.number, position); return;
-    case InputFeed::Kind::PointerMove: applyPointerMove(call.number, position); return;
-    case InputFeed::Kind::PointerUp: applyPointerUp(call.number, position); return;
-    case InputFeed::Kind::MouseMove: applyMouseMove(position); return;
-    case InputFeed::Kind::Touches: applyTouches(call.number); return;
-    case InputFeed::Kind::PointerTo: applyPointerTo(position); return;
-    case InputFeed::Kind::Acceleration: m_sensor = call.value; return;
-    case InputFeed::Kind::Stick: m_stick = position; return;
+    case InputFeed::Kind::PointerDown:
+      applyPointerDown(call.number, position);
+      return;
+    case InputFeed::Kind::PointerMove:
+      applyPointerMove(call.number, position);
+      return;
+    case InputFeed::Kind::PointerUp:
+      applyPointerUp(call.number, position);
+      return;
+    case InputFeed::Kind::MouseMove:
+      applyMouseMove(position);
+      return;
+    case InputFeed::Kind::Touches:
+      applyTouches(call.number);
+      return;
+    case InputFeed::Kind::PointerTo:
+      applyPointerTo(position);
+      return;
+    case InputFeed::Kind::Acceleration:
+      m_sensor = call.value;
+      return;
+    case InputFeed::Kind::Stick:
+      m_stick = position;
+      return;
     case InputFeed::Kind::Axis:
       (call.number == 0 ? m_horizontalOverride : m_verticalOverride) = std::clamp(call.value.x, -1.0f, 1.0f);
       return;
-    case InputFeed::Kind::ReleaseAll: applyReleaseAll(); return;
-    case InputFeed::Kind::Count: break;
+    case InputFeed::Kind::ReleaseAll:
+      applyReleaseAll();
+      return;
+    case InputFeed::Kind::Count:
+      break;
   }
   ENGINE_ASSERT(false, "an input feed of no known kind");
 }

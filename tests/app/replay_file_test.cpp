@@ -1,13 +1,13 @@
 // The recording format: what is written reads back to the very bits, and files of another version, cut off,
 // malformed or not recordings at all are refused with one line.
 
+#include "app/replay_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <map>
-
-#include "app/replay_file.hpp"
 
 namespace {
 

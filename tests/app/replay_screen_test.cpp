@@ -75,8 +75,8 @@ TEST(ReplayScreen, AReplayReportsTheSizesTheRecordedWindowHad) {
     recordedSizes = playFrames(*engine, *recorder, fake);
     ASSERT_TRUE(recorder->finish(*engine, error)) << error;
   }
-  const std::vector<app::ScreenSize> expected = {{960, 540}, {960, 540}, {1200, 500}, {1200, 500}, {394, 700},
-                                                 {394, 700}};
+  const std::vector<app::ScreenSize> expected = {{960, 540},  {960, 540}, {1200, 500},
+                                                 {1200, 500}, {394, 700}, {394, 700}};
   ASSERT_EQ(recordedSizes, expected);
 
   const auto replay = app::loadReplay(dir.file("r.replay"), error);

@@ -91,8 +91,7 @@ class Recorded : public testing::Test {
     saveInto(dir.file("player"), kStartSave);
     std::ofstream(dir.file("play.script")) << kPlayScript;
     const GameRun run = runGame({"--headless", "--seed", "11", "--scene", "secondMode", "--script",
-                                 dir.file("play.script"), "--record", recording(), "--data-dir",
-                                 dir.file("player")});
+                                 dir.file("play.script"), "--record", recording(), "--data-dir", dir.file("player")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("--replay " + recording()), std::string::npos) << run.out;
   }
@@ -146,8 +145,8 @@ TEST_F(Recorded, FromTheCommandLineItPlaysBackWithoutTouchingTheReplayingPlayers
   EXPECT_EQ(savedIn(dir.file("maintainer")), mine);
 
   // Stopped early by --frames: no verdict, nothing wrong.
-  const GameRun early = runGame({"--headless", "--replay", recording(), "--frames", "30", "--data-dir",
-                                 dir.file("maintainer")});
+  const GameRun early =
+      runGame({"--headless", "--replay", recording(), "--frames", "30", "--data-dir", dir.file("maintainer")});
   EXPECT_EQ(early.status, 0) << early.err;
   EXPECT_NE(early.out.find("stopped after 30 of 470 frames"), std::string::npos) << early.out;
 }

@@ -29,16 +29,16 @@ TEST(Windowed, AReplayInAWindowEndsOnThePictureTheRecordedRunEndedOn) {
   testing_support::TempDir dir;
   // The portrait run turns the window upright on its first frame: the turn is replayed too.
   std::ofstream(dir.file("play.script")) << "tilt 0.7\ntouches 1\nframes 80\ntilt -0.5\ntouches 0\nframes 80\n";
-  ASSERT_EQ(runGame("--scene thirdMode --seed 4 --data-dir " + dir.file("player") + " --script " +
-                        dir.file("play.script") + " --record " + dir.file("run.replay") + " --screenshot " +
-                        dir.file("recorded.png"),
-                    dir.file("out.txt")),
-            0)
+  ASSERT_EQ(
+      runGame("--scene thirdMode --seed 4 --data-dir " + dir.file("player") + " --script " + dir.file("play.script") +
+                  " --record " + dir.file("run.replay") + " --screenshot " + dir.file("recorded.png"),
+              dir.file("out.txt")),
+      0)
       << read(dir.file("out.txt"));
   EXPECT_NE(read(dir.file("run.replay")).find("\nrecorded window\n"), std::string::npos);
 
-  ASSERT_EQ(runGame("--replay " + dir.file("run.replay") + " --data-dir " + dir.file("maintainer") +
-                        " --screenshot " + dir.file("replayed.png"),
+  ASSERT_EQ(runGame("--replay " + dir.file("run.replay") + " --data-dir " + dir.file("maintainer") + " --screenshot " +
+                        dir.file("replayed.png"),
                     dir.file("out.txt")),
             0)
       << read(dir.file("out.txt"));

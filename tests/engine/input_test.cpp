@@ -1,5 +1,7 @@
 // Input readings: the keyboard tilt ramp, fingers from the mouse and the script, keys of this frame, axes.
 
+#include "engine/input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input.hpp"
 #include "engine/log.hpp"
 
 using engine::Input;
@@ -137,13 +138,33 @@ TEST(Input, CallsHeardByTheListenerFedAgainGiveTheSameReadings) {
     ASSERT_EQ(live.keyEvents().size(), again.keyEvents().size());
   };
   const std::vector<std::pair<const char*, std::function<void()>>> frames = {
-      {"keys and the tilt", [&] { live.setKey(Key::Right, true); live.setKey(Key::Space, true);
-                                   live.setDeviceAcceleration({0.25f, -0.5f, 0.1f}); }},
-      {"the mouse and a finger", [&] { live.mouseMove({10, 20}); live.pointerDown(Input::kMousePointer, {12, 22});
-                                        live.pointerDown(Input::kFirstFinger, {300, 200}); }},
-      {"moves", [&] { live.mouseMove({40, 50}); live.pointerMove(Input::kFirstFinger, {310, 205}); }},
-      {"the script's fingers", [&] { live.movePointerTo({100, 100}); live.setTouches(3); }},
-      {"the stick and an axis", [&] { live.setStick({-0.5f, 0.75f}); live.setAxisOverride(Input::kVertical, 0.3f); }},
+      {"keys and the tilt",
+       [&] {
+         live.setKey(Key::Right, true);
+         live.setKey(Key::Space, true);
+         live.setDeviceAcceleration({0.25f, -0.5f, 0.1f});
+       }},
+      {"the mouse and a finger",
+       [&] {
+         live.mouseMove({10, 20});
+         live.pointerDown(Input::kMousePointer, {12, 22});
+         live.pointerDown(Input::kFirstFinger, {300, 200});
+       }},
+      {"moves",
+       [&] {
+         live.mouseMove({40, 50});
+         live.pointerMove(Input::kFirstFinger, {310, 205});
+       }},
+      {"the script's fingers",
+       [&] {
+         live.movePointerTo({100, 100});
+         live.setTouches(3);
+       }},
+      {"the stick and an axis",
+       [&] {
+         live.setStick({-0.5f, 0.75f});
+         live.setAxisOverride(Input::kVertical, 0.3f);
+       }},
       {"focus lost", [&] { live.releaseAll(); }},
       {"a quiet frame", [] {}},
   };

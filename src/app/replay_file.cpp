@@ -453,6 +453,11 @@ class Reader {
   int m_seen = 0;
 };
 
+// A recording that went through a tool that ends lines with CR LF still reads.
+std::string_view withoutReturn(std::string_view line) {
+  return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
 }  // namespace
 
 std::string replayStartText(const ReplayStart& start) {
@@ -489,7 +494,7 @@ std::string replayEndText(const ReplayEnd& end) {
 std::optional<Replay> parseReplay(std::string_view text, const std::string& name, std::string& error) {
   const std::string file = "the replay \"" + name + "\"";
   const size_t firstBreak = text.find('\n');
-  const std::string_view first = text.substr(0, firstBreak);
+  const std::string_view first = withoutReturn(text.substr(0, firstBreak));
   const std::string magic = std::string(kReplayMagic) + " ";
   if (first.substr(0, magic.size()) != magic) {
     error = "\"" + name + "\" is not a recording of a run (its first line is not \"" + kReplayMagic + " " +
@@ -512,7 +517,7 @@ std::optional<Replay> parseReplay(std::string_view text, const std::string& name
     const size_t stop = text.find('\n', at);
     // A last line without its line break was being written when the recording stopped.
     if (stop == std::string_view::npos) break;
-    const std::string_view lineText = text.substr(at, stop - at);
+    const std::string_view lineText = withoutReturn(text.substr(at, stop - at));
     ++lineNumber;
     at = stop + 1;
     Line line;

@@ -26,7 +26,7 @@
 //   end
 //
 // Numbers are written so that they read back to the very same bits; a replay refuses a file of another
-// format version and one cut off before its end line.
+// format version and one cut off before its end line. Lines may end with CR LF (a mail program's doing).
 
 #include <cstdint>
 #include <optional>

@@ -99,6 +99,9 @@ TEST(ReplayFile, AnotherVersionACutOffTailOrAnotherFileIsRefusedWithOneLine) {
   const std::string good = smallRecording();
   std::string error;
   ASSERT_TRUE(app::parseReplay(good, "r", error)) << error;
+  std::string crlf;
+  for (const char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_TRUE(app::parseReplay(crlf, "r", error)) << "lines ended by CR LF read too: " << error;
   const size_t begin = good.find("begin\n");
   struct Case {
     const char* what;

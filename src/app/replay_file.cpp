@@ -21,7 +21,7 @@ using Kind = engine::InputFeed::Kind;
 
 // The word of each kind of input line, in the order of InputFeed::Kind.
 constexpr std::array<std::string_view, static_cast<size_t>(Kind::Count)> kInputWords = {
-    "key", "down", "move", "up", "mouse", "touches", "pointer", "tilt", "stick", "axis", "release"};
+    "key", "down", "move", "up", "mouse", "touches", "pointer", "tilt", "stick", "axis", "release", "tuning"};
 
 std::string quoted(std::string_view text) {
   std::string out = "\"";
@@ -89,6 +89,9 @@ std::string inputText(const engine::InputFeed& call) {
     case Kind::Axis:
       return out + " " + (call.number == 0 ? engine::Input::kHorizontal : engine::Input::kVertical) + " " +
              exact(call.value.x);
+    case Kind::Tuning:
+      return out + " " + exact(call.value.x) + " " + exact(call.value.y) + " " + exact(call.value.z) +
+             (call.down ? " inverted" : " upright");
     case Kind::ReleaseAll:
     case Kind::Count:
       break;
@@ -290,6 +293,19 @@ bool readInput(Words& words, Kind kind, engine::InputFeed& call) {
       if (!engine::Input::isAxisName(name)) return words.fail("unknown axis " + quoted(name));
       call.number = name == engine::Input::kHorizontal ? 0 : 1;
       return words.real(call.value.x, "the axis value");
+    }
+    case Kind::Tuning: {
+      std::string direction;
+      if (!words.real(call.value.x, "the tilt's sensitivity") || !words.real(call.value.y, "the sensor's level") ||
+          !words.real(call.value.z, "the stick's level") || !words.word(direction, "inverted or upright")) {
+        return false;
+      }
+      if (!(call.value.x > 0.0f)) return words.fail("the tilt's sensitivity is above 0");
+      if (direction != "inverted" && direction != "upright") {
+        return words.fail("a tilt is inverted or upright, not " + quoted(direction));
+      }
+      call.down = direction == "inverted";
+      return true;
     }
     case Kind::ReleaseAll:
     case Kind::Count:

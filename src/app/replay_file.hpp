@@ -16,8 +16,8 @@
 //   turn 540 960                            the screen's size after each turn made while building it
 //   begin
 //   key Space down                          a frame: input in the order it came (key, down, move, up,
-//   pointer 480 270                           mouse, touches, pointer, tilt, stick, axis, release), the
-//   screen 960 540                            screen's size when it changed, its turns, then its length
+//   pointer 480 270                           mouse, touches, pointer, tilt, stick, axis, release, tuning),
+//   screen 960 540                            the screen's size when it changed, its turns, then its length
 //   frame 0.016666666666666666
 //   ...
 //   after 600                               the frames played, where the player was, and every saved

@@ -38,9 +38,12 @@ std::unique_ptr<engine::Screen> ReplayRecorder::wrapScreen(std::unique_ptr<engin
 }
 
 void ReplayRecorder::listen(engine::Input& input) {
-  // Input reaches the service between frames (window events, the script, the bot), so what came since the
-  // last frame is the input of the next one.
-  input.setFeedListener([this](const engine::InputFeed& call) { m_frame.inputs.push_back(call); });
+  // Input from outside reaches the service between frames (window events, the script, the bot): what came
+  // since the last frame is the input of the next one. What the game feeds itself while it builds the first
+  // scene or runs a frame (the saved tilt tuning of a scene) it feeds again in the replay, and is left out.
+  input.setFeedListener([this](const engine::InputFeed& call) {
+    if (m_begun && !m_inFrame) m_frame.inputs.push_back(call);
+  });
 }
 
 void ReplayRecorder::start(ReplayStart start) {
@@ -54,7 +57,6 @@ void ReplayRecorder::start(ReplayStart start) {
 void ReplayRecorder::begin() {
   write(replayStartText(m_start));
   m_begun = true;
-  // Input fed while the first scene was built counts towards the first frame, as it does in the replay.
 }
 
 void ReplayRecorder::beforeFrame(double&) {
@@ -62,9 +64,11 @@ void ReplayRecorder::beforeFrame(double&) {
   // A window may have been resized between frames.
   const ScreenSize size = m_screen->size();
   if (size != m_lastSize) m_frame.screen = m_lastSize = size;
+  m_inFrame = true;
 }
 
 void ReplayRecorder::afterFrame(double frameTime) {
+  m_inFrame = false;
   m_frame.seconds = frameTime;
   write(replayFrameText(m_frame));
   m_file.flush();

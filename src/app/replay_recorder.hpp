@@ -54,6 +54,7 @@ class ReplayRecorder final : public FrameObserver {
   ReplayStart m_start;
   bool m_begun = false;
   bool m_finished = false;
+  bool m_inFrame = false;
   ReplayFrame m_frame;
   ScreenSize m_lastSize;
   int64_t m_frames = 0;

@@ -55,10 +55,7 @@ Vec3 Input::acceleration() const {
 }
 
 void Input::setTiltTuning(const TiltTuning& tuning) {
-  ENGINE_ASSERT(tuning.sensitivity > 0.0f && std::isfinite(tuning.sensitivity) && std::isfinite(tuning.sensorLevel) &&
-                    std::isfinite(tuning.stickLevel),
-                "a tilt tuning needs a positive sensitivity and finite levels");
-  m_tuning = tuning;
+  feed({InputFeed::Kind::Tuning, 0, tuning.inverted, Vec3(tuning.sensitivity, tuning.sensorLevel, tuning.stickLevel)});
 }
 
 bool Input::pointerHeld() const {
@@ -162,6 +159,14 @@ void Input::feed(const InputFeed& call) {
     case InputFeed::Kind::Axis:
       (call.number == 0 ? m_horizontalOverride : m_verticalOverride) = std::clamp(call.value.x, -1.0f, 1.0f);
       return;
+    case InputFeed::Kind::Tuning: {
+      const TiltTuning tuning{call.value.x, call.value.y, call.value.z, call.down};
+      ENGINE_ASSERT(tuning.sensitivity > 0.0f && std::isfinite(tuning.sensitivity) &&
+                        std::isfinite(tuning.sensorLevel) && std::isfinite(tuning.stickLevel),
+                    "a tilt tuning needs a positive sensitivity and finite levels");
+      m_tuning = tuning;
+      return;
+    }
     case InputFeed::Kind::ReleaseAll:
       applyReleaseAll();
       return;

@@ -90,12 +90,13 @@ struct InputFeed {
     Stick,         // setStick(value)
     Axis,          // setAxisOverride(number 0: Horizontal, 1: Vertical; value.x)
     ReleaseAll,    // releaseAll()
+    Tuning,        // setTiltTuning(value: sensitivity, sensor level, stick level; down: inverted)
     Count
   };
   Kind kind = Kind::ReleaseAll;
   int number = 0;     // the key, the pointer, the count of fingers or the axis
-  bool down = false;  // Key
-  Vec3 value{0.0f};   // the position (x, y), the acceleration, the stick (x, y) or the axis value (x)
+  bool down = false;  // Key: held; Tuning: inverted
+  Vec3 value{0.0f};   // the position (x, y), the acceleration, the stick (x, y), the axis value (x) or the tuning
 
   bool operator==(const InputFeed& other) const {
     return kind == other.kind && number == other.number && down == other.down && value == other.value;
@@ -155,8 +156,7 @@ class Input : public Service {
   void movePointerTo(Vec2 position);
   // Accelerometer reading in g; headless runs get the tilt of the script here.
   void setDeviceAcceleration(Vec3 acceleration);
-  // Kept until changed: the tuning outlives scene loads like the devices it tunes. The game sets it from the
-  // saved settings (it is not fed input, and a recording does not keep it).
+  // Kept until changed: the tuning outlives scene loads like the devices it tunes.
   void setTiltTuning(const TiltTuning& tuning);
   // Gamepad left stick, -1..1 per axis after the dead zone; y is up.
   void setStick(Vec2 stick);

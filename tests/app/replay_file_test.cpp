@@ -58,6 +58,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackToTheSameBits) {
       {Kind::Stick, 0, false, {1e-7f, -1, 0}},
       {Kind::Axis, 1, false, {-0.25f, 0, 0}},
       {Kind::ReleaseAll, 0, false, {}},
+      {Kind::Tuning, 0, true, {1.5f, -0.05f, 0.1f}},
   };
   frame.screen = app::ScreenSize{800, 600};
   frame.turns = {{600, 800}};
@@ -119,6 +120,8 @@ TEST(ReplayFile, AnotherVersionACutOffTailOrAnotherFileIsRefusedWithOneLine) {
       {"a frame of a negative length", good.substr(0, begin) + "begin\nframe -1\n",
        "r:9: a frame's length is never negative"},
       {"an unknown key", good.substr(0, begin) + "begin\nkey Meta down\n", "r:9: unknown key \"Meta\""},
+      {"a tilt tuned to nothing", good.substr(0, begin) + "begin\ntuning 0 0 0 upright\n",
+       "r:9: the tilt's sensitivity is above 0"},
       {"a line after the end", good + "frame 1\n", "a line after the end line"},
       {"a count of frames that is not the file's", good.substr(0, good.find("after 2")) + "after 3\n",
        "the end counts 3 frames, the file holds 2"},

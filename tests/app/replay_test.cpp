@@ -163,6 +163,20 @@ TEST_F(Recorded, AReplayWhoseInputWasChangedSaysThatItWentAnotherWay) {
       << run.err;
 }
 
+TEST(Replay, ABotsRunOnATunedTiltPlaysBackAsRecorded) {
+  // The bot steers with the tilt as it comes, whatever the save says: its tuning, fed before each frame, is
+  // part of the recording, while the saved tuning that each scene applies is the game's own.
+  TempDir dir;
+  saveInto(dir.file("player"), {{std::string(progress::kTiltSensitivity), int32_t{180}},
+                                {std::string(progress::kTiltInvert), int32_t{1}}});
+  const GameRun bot = runGame({"--headless", "--bot", "careful", "--seed", "3", "--frames", "400", "--record",
+                               dir.file("bot.replay"), "--data-dir", dir.file("player")});
+  ASSERT_EQ(bot.status, 0) << bot.err;
+  const GameRun run = runGame({"--headless", "--replay", dir.file("bot.replay"), "--data-dir", dir.file("d")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("frames played back as recorded"), std::string::npos) << run.out;
+}
+
 // A small recording, made of the format's own writers.
 std::string smallRecording() {
   app::ReplayStart start;

@@ -203,6 +203,7 @@ TEST(Input, CallsHeardByTheListenerFedAgainGiveTheSameReadings) {
          live.setStick({-0.5f, 0.75f});
          live.setAxisOverride(Input::kVertical, 0.3f);
        }},
+      {"the tilt tuning", [&] { live.setTiltTuning({1.5f, 0.1f, -0.2f, true}); }},
       {"focus lost", [&] { live.releaseAll(); }},
       {"a quiet frame", [] {}},
   };

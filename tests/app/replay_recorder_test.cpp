@@ -1,6 +1,7 @@
-// The screen of a recorded window and of its replay: the player resizing the window between frames, and a
-// turn that the window fits into a small display, are recorded, and the replay reports those very sizes
-// (over a headless screen that would give others), frame by frame and right after the turn.
+// What a recording keeps: the player resizing the window between frames, and a turn that the window fits
+// into a small display, are recorded, and the replay reports those very sizes (over a headless screen that
+// would give others), frame by frame and right after the turn; input from outside the frames is kept, and
+// what the game feeds itself in a frame is not (the replay's frame feeds it again).
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,39 @@ TEST(ReplayScreen, AReplayReportsTheSizesTheRecordedWindowHad) {
   engine->install<engine::Screen>(player.wrapScreen(std::make_unique<engine::HeadlessScreen>()));
   EXPECT_EQ(playFrames(*engine, player, nullptr), expected);
   EXPECT_TRUE(player.finished());
+}
+
+TEST(ReplayRecorder, KeepsTheInputFedBetweenFramesAndNotWhatTheGameFeedsItselfInAFrame) {
+  testing_support::TempDir dir;
+  std::string error;
+  auto recorder = app::ReplayRecorder::create(dir.file("r.replay"), error);
+  ASSERT_TRUE(recorder) << error;
+  auto engine = testing_support::makeHeadlessEngine();
+  engine->install<engine::Screen>(recorder->wrapScreen(std::make_unique<engine::HeadlessScreen>()));
+  auto& input = engine->service<engine::Input>();
+  recorder->listen(input);
+  recorder->start({});
+  input.setTiltTuning({1.5f, 0.0f, 0.0f, false});  // the first scene applies the saved tuning
+  recorder->begin();
+  for (int frame = 0; frame < 2; ++frame) {
+    input.setTiltTuning({});  // a bot steers with the tilt as it comes, before each frame
+    input.setDeviceAcceleration({0.5f, 0.0f, 0.0f});
+    double seconds = 1.0 / 60.0;
+    recorder->beforeFrame(seconds);
+    if (frame == 0) input.setTiltTuning({1.5f, 0.0f, 0.0f, false});  // a scene built at the frame's end
+    recorder->afterFrame(seconds);
+  }
+  ASSERT_TRUE(recorder->finish(*engine, error)) << error;
+
+  const auto replay = app::loadReplay(dir.file("r.replay"), error);
+  ASSERT_TRUE(replay) << error;
+  ASSERT_EQ(replay->frames.size(), 2u);
+  for (const app::ReplayFrame& frame : replay->frames) {
+    ASSERT_EQ(frame.inputs.size(), 2u);
+    EXPECT_EQ(frame.inputs[0].kind, engine::InputFeed::Kind::Tuning);
+    EXPECT_EQ(frame.inputs[0].value.x, 1.0f);
+    EXPECT_EQ(frame.inputs[1].kind, engine::InputFeed::Kind::Acceleration);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
-// The one place that picks the services of a run: real backends in a window, headless stand-ins otherwise,
-// and the automation commands each service serves.
+// The one place that picks the services of a run: real backends in a window, headless stand-ins otherwise.
 
 #include <functional>
 #include <memory>
@@ -14,7 +13,6 @@ class SdlWindow;
 
 namespace app {
 
-class ScriptDriver;
 struct Options;
 
 // What stands around the run's screen: a recording or a replay of the run (empty: nothing).
@@ -28,8 +26,5 @@ void installHeadlessServices(engine::Engine& engine, const Options& options, con
 // (options.replay) does not listen to the window's input: its input comes from the recording.
 bool installWindowServices(engine::Engine& engine, const Options& options, engine::SdlWindow& window,
                            std::string& error, const ScreenWrap& wrap = {});
-
-// Adds to `driver` the script commands of the services installed on `engine`.
-void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver);
 
 }  // namespace app

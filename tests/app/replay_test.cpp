@@ -6,9 +6,7 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
-#include "app/game_app.hpp"
 #include "app/headless_host.hpp"
 #include "app/main_loop.hpp"
 #include "app/options.hpp"
@@ -20,28 +18,14 @@
 #include "engine/engine.hpp"
 #include "game/progress/keys.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::TempDir;
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string out, err;
-};
-
-GameRun runGame(std::vector<std::string> args) {
-  args.insert(args.begin(), "featherline");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  GameRun run;
-  run.status = app::runGame(static_cast<int>(argv.size()), argv.data(), out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
+using testing_support::runProgram;
 
 using Saved = std::map<std::string, engine::PrefValue>;
 
@@ -90,7 +74,7 @@ class Recorded : public testing::Test {
   void SetUp() override {
     saveInto(dir.file("player"), kStartSave);
     std::ofstream(dir.file("play.script")) << kPlayScript;
-    const GameRun run = runGame({"--headless", "--seed", "11", "--scene", "secondMode", "--script",
+    const auto run = runProgram({"--headless", "--seed", "11", "--scene", "secondMode", "--script",
                                  dir.file("play.script"), "--record", recording(), "--data-dir", dir.file("player")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("--replay " + recording()), std::string::npos) << run.out;
@@ -139,14 +123,14 @@ TEST_F(Recorded, ItsReplayEndsWithTheSameSavesAndThePlayerInTheSamePlace) {
 TEST_F(Recorded, FromTheCommandLineItPlaysBackWithoutTouchingTheReplayingPlayersSave) {
   const Saved mine = {{std::string(progress::kCoinsCost), int32_t{3}}, {"Mine", std::string("keep")}};
   saveInto(dir.file("maintainer"), mine);
-  const GameRun run = runGame({"--headless", "--replay", recording(), "--data-dir", dir.file("maintainer")});
+  const auto run = runProgram({"--headless", "--replay", recording(), "--data-dir", dir.file("maintainer")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("frames played back as recorded"), std::string::npos) << run.out;
   EXPECT_EQ(savedIn(dir.file("maintainer")), mine);
 
   // Stopped early by --frames: no verdict, nothing wrong.
-  const GameRun early =
-      runGame({"--headless", "--replay", recording(), "--frames", "30", "--data-dir", dir.file("maintainer")});
+  const auto early =
+      runProgram({"--headless", "--replay", recording(), "--frames", "30", "--data-dir", dir.file("maintainer")});
   EXPECT_EQ(early.status, 0) << early.err;
   EXPECT_NE(early.out.find("stopped after 30 of 470 frames"), std::string::npos) << early.out;
 }
@@ -157,7 +141,7 @@ TEST_F(Recorded, AReplayWhoseInputWasChangedSaysThatItWentAnotherWay) {
   ASSERT_NE(tilt, std::string::npos);
   text.replace(tilt, 14, "\ntilt 0.9 0 0\n");
   std::ofstream(dir.file("changed.replay"), std::ios::binary) << text;
-  const GameRun run = runGame({"--headless", "--replay", dir.file("changed.replay"), "--data-dir", dir.file("d")});
+  const auto run = runProgram({"--headless", "--replay", dir.file("changed.replay"), "--data-dir", dir.file("d")});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("the replay ended otherwise than its recording (the player ended at"), std::string::npos)
       << run.err;
@@ -169,10 +153,10 @@ TEST(Replay, ABotsRunOnATunedTiltPlaysBackAsRecorded) {
   TempDir dir;
   saveInto(dir.file("player"), {{std::string(progress::kTiltSensitivity), int32_t{180}},
                                 {std::string(progress::kTiltInvert), int32_t{1}}});
-  const GameRun bot = runGame({"--headless", "--bot", "careful", "--seed", "3", "--frames", "400", "--record",
+  const auto bot = runProgram({"--headless", "--bot", "careful", "--seed", "3", "--frames", "400", "--record",
                                dir.file("bot.replay"), "--data-dir", dir.file("player")});
   ASSERT_EQ(bot.status, 0) << bot.err;
-  const GameRun run = runGame({"--headless", "--replay", dir.file("bot.replay"), "--data-dir", dir.file("d")});
+  const auto run = runProgram({"--headless", "--replay", dir.file("bot.replay"), "--data-dir", dir.file("d")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("frames played back as recorded"), std::string::npos) << run.out;
 }
@@ -205,16 +189,16 @@ TEST(Replay, TheCommandLineRefusesABadReplayBeforeAnythingRuns) {
   };
   for (const auto& [file, message] : cases) {
     SCOPED_TRACE(file);
-    const GameRun run = runGame({"--headless", "--replay", file, "--data-dir", dir.file("d")});
+    const auto run = runProgram({"--headless", "--replay", file, "--data-dir", dir.file("d")});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
   // A replay brings its own seed and input; a recording needs a file it can write.
-  EXPECT_EQ(runGame({"--headless", "--replay", dir.file("cut.replay"), "--seed", "3"}).status, 2);
-  EXPECT_EQ(runGame({"--headless", "--replay", dir.file("cut.replay"), "--record", dir.file("x")}).status, 2);
-  const GameRun unwritable = runGame({"--headless", "--frames", "1", "--record", dir.file("no/such/folder/r")});
+  EXPECT_EQ(runProgram({"--headless", "--replay", dir.file("cut.replay"), "--seed", "3"}).status, 2);
+  EXPECT_EQ(runProgram({"--headless", "--replay", dir.file("cut.replay"), "--record", dir.file("x")}).status, 2);
+  const auto unwritable = runProgram({"--headless", "--frames", "1", "--record", dir.file("no/such/folder/r")});
   EXPECT_EQ(unwritable.status, 2);
   EXPECT_NE(unwritable.err.find("cannot write the recording"), std::string::npos) << unwritable.err;
 }

@@ -2,8 +2,6 @@
 
 #include "app/ad_services.hpp"
 #include "app/options.hpp"
-#include "app/screenshot.hpp"
-#include "app/script_driver.hpp"
 #include "app/ui_services.hpp"
 #include "game/assets/cosmetic_icons.hpp"
 #include "game/assets/sprite_library.hpp"
@@ -18,10 +16,18 @@
 
 namespace app {
 
-void installHeadlessServices(engine::Engine& engine, const Options& options) {
+namespace {
+
+std::unique_ptr<engine::Screen> wrapped(std::unique_ptr<engine::Screen> screen, const ScreenWrap& wrap) {
+  return wrap ? wrap(std::move(screen)) : std::move(screen);
+}
+
+}  // namespace
+
+void installHeadlessServices(engine::Engine& engine, const Options& options, const ScreenWrap& wrap) {
   // Real physics in every run: headless runs play the same game as windowed ones.
   engine.setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
-  engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
+  engine.install<engine::Screen>(wrapped(std::make_unique<engine::HeadlessScreen>(), wrap));
   engine.install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
   engine.install(std::make_unique<assets::SpriteLibrary>());
   engine.install(std::make_unique<assets::CosmeticIcons>());
@@ -30,9 +36,9 @@ void installHeadlessServices(engine::Engine& engine, const Options& options) {
 }
 
 bool installWindowServices(engine::Engine& engine, const Options& options, engine::SdlWindow& window,
-                           std::string& error) {
+                           std::string& error, const ScreenWrap& wrap) {
   installHeadlessServices(engine, options);
-  engine.install<engine::Screen>(std::make_unique<engine::SdlScreen>(window));
+  engine.install<engine::Screen>(wrapped(std::make_unique<engine::SdlScreen>(window), wrap));
   // A surface without (enough) depth still shows the same picture, through a target of the renderer's own.
   const engine::GlSurface& surface = window.surface();
   const auto target = surface.hasDepth() ? engine::FrameTarget::Window : engine::FrameTarget::Offscreen;
@@ -51,20 +57,8 @@ bool installWindowServices(engine::Engine& engine, const Options& options, engin
   // The canvas draws over the 3D scene, and the window's events reach the input service before each frame.
   installed.addOverlay(engine.service<engine::ui::UiSystem>());
   addAdOverlay(engine, installed);
-  window.addListener(engine.service<engine::SdlInput>());
+  if (options.replay.empty()) window.addListener(engine.service<engine::SdlInput>());
   return true;
-}
-
-void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver) {
-  registerUiCommands(engine, driver);
-  registerAdCommands(engine, driver);
-  if (auto* renderer = engine.findService<engine::Renderer>(); renderer && renderer->draws()) {
-    driver.addHandler("screenshot", [renderer](const ScriptCommand& command, ScriptDriver&) {
-      std::string error;
-      if (!saveScreenshot(*renderer, command.words[0], error)) return CommandResult::broken(error);
-      return CommandResult::done();
-    });
-  }
 }
 
 }  // namespace app

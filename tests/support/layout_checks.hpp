@@ -22,29 +22,29 @@
 
 namespace testing_support {
 
-inline engine::Rect screenRect(const engine::Engine &engine) {
-  const auto &screen = engine.service<engine::Screen>();
+inline engine::Rect screenRect(const engine::Engine& engine) {
+  const auto& screen = engine.service<engine::Screen>();
   return {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
 }
 
-inline bool within(const engine::Rect &box, const engine::Rect &area) {
+inline bool within(const engine::Rect& box, const engine::Rect& area) {
   constexpr float kSlack = 0.5f;
   return box.x >= area.x - kSlack && box.y >= area.y - kSlack && box.x + box.width <= area.x + area.width + kSlack &&
          box.y + box.height <= area.y + area.height + kSlack;
 }
 
-inline bool apart(const engine::Rect &a, const engine::Rect &b) {
+inline bool apart(const engine::Rect& a, const engine::Rect& b) {
   return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
 }
 
 // Where `object` may show: the screen, narrowed to every clipping scroll view
 // it lies in; nothing when it lies wholly outside one of them.
-inline std::optional<engine::Rect> visibleArea(const engine::Engine &engine, const engine::GameObject &object,
-                                               const engine::Rect &box) {
+inline std::optional<engine::Rect> visibleArea(const engine::Engine& engine, const engine::GameObject& object,
+                                               const engine::Rect& box) {
   engine::Rect area = screenRect(engine);
-  for (const engine::GameObject *up = object.parent(); up; up = up->parent()) {
-    const auto *scroll = up->getComponent<engine::ui::ScrollRect>();
-    const auto *rect = up->getComponent<engine::ui::RectTransform>();
+  for (const engine::GameObject* up = object.parent(); up; up = up->parent()) {
+    const auto* scroll = up->getComponent<engine::ui::ScrollRect>();
+    const auto* rect = up->getComponent<engine::ui::RectTransform>();
     if (!scroll || !scroll->clipContent || !rect) continue;
     const engine::Rect view = rect->screenBox().bounds();
     if (apart(box, view)) return std::nullopt;
@@ -56,31 +56,31 @@ inline std::optional<engine::Rect> visibleArea(const engine::Engine &engine, con
   return area;
 }
 
-inline void expectButtonsUsable(const engine::Engine &engine, const std::string &where, bool ownNames = true) {
+inline void expectButtonsUsable(const engine::Engine& engine, const std::string& where, bool ownNames = true) {
   std::vector<std::pair<std::string, engine::Rect>> shown;
   std::map<std::string, int> names;
-  for (const auto &object : engine.objects()) {
+  for (const auto& object : engine.objects()) {
     if (object->destroyed() || !object->getComponent<engine::ui::Button>()) continue;
     ++names[object->name()];
-    const auto *rect = object->getComponent<engine::ui::RectTransform>();
+    const auto* rect = object->getComponent<engine::ui::RectTransform>();
     if (!object->activeInHierarchy() || !rect) continue;
     const engine::Rect box = rect->screenBox().bounds();
     const std::optional<engine::Rect> area = visibleArea(engine, *object, box);
     if (!area) continue;
     EXPECT_TRUE(within(box, *area)) << where << ": " << object->path() << " reaches off the screen";
-    for (const auto &[other, otherBox] : shown) {
+    for (const auto& [other, otherBox] : shown) {
       EXPECT_TRUE(apart(box, otherBox)) << where << ": " << object->path() << " overlaps " << other;
     }
     shown.emplace_back(object->path(), box);
   }
   if (!ownNames) return;
-  for (const auto &[name, count] : names) EXPECT_EQ(count, 1) << where << ": " << count << " buttons named " << name;
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << where << ": " << count << " buttons named " << name;
 }
 
-inline void expectLabelsOnScreen(const engine::Engine &engine, const std::string &where) {
-  for (const auto &object : engine.objects()) {
-    const auto *text = object->getComponent<engine::ui::Text>();
-    const auto *rect = object->getComponent<engine::ui::RectTransform>();
+inline void expectLabelsOnScreen(const engine::Engine& engine, const std::string& where) {
+  for (const auto& object : engine.objects()) {
+    const auto* text = object->getComponent<engine::ui::Text>();
+    const auto* rect = object->getComponent<engine::ui::RectTransform>();
     if (object->destroyed() || !text || text->text.empty() || !object->activeInHierarchy() || !rect) continue;
     const engine::Rect box = rect->screenBox().bounds();
     const std::optional<engine::Rect> area = visibleArea(engine, *object, box);

@@ -20,13 +20,12 @@
 #include "game/kit/HitFeedback.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/layout_checks.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 struct Game {
   explicit Game(const testing_support::TempDir *dir = nullptr) {
@@ -39,9 +38,7 @@ struct Game {
     if (!found) ADD_FAILURE() << error;
     return found ? *found : *engine->objects().front();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void load(const char *scene) {
     ASSERT_TRUE(engine->loadSceneNow(scene));
     frames(2);
@@ -140,7 +137,7 @@ TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrin
   struct Card {
     const char *scene, *panel, *card;
   };
-  for (const Card &c : {Card{"tutorial", nullptr, "TipCard"}, Card{"startMenu", "SettingsDim", "SettingsDim/Card"},
+  for (const Card& c : {Card{"tutorial", nullptr, "TipCard"}, Card{"startMenu", "SettingsDim", "SettingsDim/Card"},
                         Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"}}) {
     SCOPED_TRACE(c.card);
     Game game;
@@ -160,16 +157,16 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   // A panel shown alone with what lies outside the panels, and what it covers
   // (hidden with it, as the player cannot reach it then).
   struct Shown {
-    Shown(const char *panel, std::vector<const char *> covers = {}) : panel(panel), covers(std::move(covers)) {}
-    const char *panel;
-    std::vector<const char *> covers;
+    Shown(const char* panel, std::vector<const char*> covers = {}) : panel(panel), covers(std::move(covers)) {}
+    const char* panel;
+    std::vector<const char*> covers;
   };
   struct View {
     const char *scene;
     std::vector<Shown> shown;          // shown one at a time
     std::vector<const char *> hidden;  // hidden while a panel shows
     bool ownNames = true;              // the runs name their two Home buttons by their panels
-    std::vector<const char *> presses = {};  // pressed one at a time, each checked
+    std::vector<const char*> presses = {};  // pressed one at a time, each checked
   };
   const View views[] = {
       {"tutorial", {}, {}},
@@ -187,7 +184,7 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
        {"SkinsTab", "Skins/Preview1"}},  // trying an item on names it under the stage
       {"playground", {}, {}, true, {"BoardTab", "RoverTab", "TurboTab", "ColoursTab", "HookTab"}},
   };
-  auto check = [](Game &game, const std::string &where, bool ownNames) {
+  auto check = [](Game& game, const std::string& where, bool ownNames) {
     testing_support::expectButtonsUsable(*game.engine, where, ownNames);
     testing_support::expectLabelsOnScreen(*game.engine, where);
   };
@@ -201,16 +198,16 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
       progress::SavedProgress(game.engine->prefs()).setTextSize(150);
       game.load(view.scene);
       check(game, where, view.ownNames);
-      for (const Shown &shown : view.shown) {
+      for (const Shown& shown : view.shown) {
         for (const char *other : view.hidden) game.find(other).setActive(false);
-        for (const char *other : shown.covers) game.find(other).setActive(false);
+        for (const char* other : shown.covers) game.find(other).setActive(false);
         game.find(shown.panel).setActive(true);
         game.frames(2);
         check(game, where + ", " + shown.panel, view.ownNames);
         game.find(shown.panel).setActive(false);
-        for (const char *other : shown.covers) game.find(other).setActive(true);
+        for (const char* other : shown.covers) game.find(other).setActive(true);
       }
-      for (const char *button : view.presses) {
+      for (const char* button : view.presses) {
         game.press(button);
         check(game, where + ", " + button, view.ownNames);
       }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 
+#include "app/decimal_number.hpp"
 #include "app/whole_number.hpp"
 
 namespace app {
@@ -166,11 +167,9 @@ bool LineParser::text(const char* what) {
 bool LineParser::number(const char* what, bool nonNegative) {
   if (atEnd()) return fail(std::string("missing ") + what);
   const Token& t = m_tokens[m_next];
-  double value = 0;
-  const char* first = t.text.data();
-  const char* last = first + t.text.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (t.quoted || ec != std::errc() || end != last || !std::isfinite(value)) {
+  const std::optional<double> parsed = parseDecimal(t.text);
+  const double value = parsed.value_or(0.0);
+  if (t.quoted || !parsed || !std::isfinite(value)) {
     return fail(std::string(what) + " must be a number, not \"" + t.text + "\"");
   }
   if (nonNegative && value < 0) return fail(std::string(what) + " must be 0 or more");

@@ -10,7 +10,8 @@ target_link_options(featherline PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js
   # SDL's audio calls emscripten helpers that the linker cannot see (web/lib/sdl_audio_helpers.js).
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/lib/sdl_audio_helpers.js"

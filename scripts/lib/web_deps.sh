@@ -203,3 +203,16 @@ featherline_web_build() {
   fi
   cmake --build "$dir" --parallel "$(featherline_jobs)" || return 1
 }
+
+# The browser tests' driver (npm's playwright-core, which drives Debian's Chromium: no browser is downloaded),
+# installed from tests/web/package-lock.json when it is missing or the lock has changed.
+featherline_web_test_tools() {
+  local dir="$FEATHERLINE_ROOT/tests/web"
+  if [ -f "$dir/node_modules/.package-lock.json" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ]; then
+    return 0
+  fi
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) || {
+    echo "featherline: npm ci in tests/web failed (the browser test needs playwright-core)" >&2
+    return 1
+  }
+}

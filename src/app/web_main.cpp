@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/game_session.hpp"
+#include "app/web_queries.hpp"
 #include "backends/web/web_page.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/prefs.hpp"
 
 namespace {
 
@@ -58,6 +60,28 @@ extern "C" {
 // The page was hidden (another tab, the phone locked) or is being left: what the game holds is committed now.
 EMSCRIPTEN_KEEPALIVE void featherline_suspend() {
   if (game().session) game().session->suspendNow();
+}
+
+// For the page's tests and benchmarks (tests/web): where `name` is on the canvas, in CSS pixels from its top-left
+// corner (x, y, width, height into `out`): 0 no such object, 1 inactive, 2 a UI element's box, 3 the point a
+// world object's centre lands on.
+EMSCRIPTEN_KEEPALIVE int featherline_locate(const char* name, float* out) {
+  if (!game().session || !name || !out) return 0;
+  const app::ObjectOnScreen seen = app::locateObject(game().session->engine(), name);
+  out[0] = seen.box.x;
+  out[1] = seen.box.y;
+  out[2] = seen.box.width;
+  out[3] = seen.box.height;
+  return static_cast<int>(seen.kind);
+}
+
+// The saved integer under `key` (0 when never written), and the scene that runs.
+EMSCRIPTEN_KEEPALIVE int featherline_pref_int(const char* key) {
+  return game().session && key ? game().session->engine().prefs().getInt(key) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* featherline_scene() {
+  return game().session ? game().session->engine().sceneName().c_str() : "";
 }
 
 }  // extern "C"

@@ -3,6 +3,7 @@
 // of a desktop would block the page). The page's tilt reading reaches the input before each turn, and a hidden page
 // suspends the game at once: no turn runs until it is shown again.
 
+#include <GLES3/gl3.h>
 #include <emscripten.h>
 
 #include <cstring>
@@ -78,6 +79,18 @@ EMSCRIPTEN_KEEPALIVE int featherline_locate(const char* name, float* out) {
 // The saved integer under `key` (0 when never written), and the scene that runs.
 EMSCRIPTEN_KEEPALIVE int featherline_pref_int(const char* key) {
   return game().session && key ? game().session->engine().prefs().getInt(key) : 0;
+}
+
+// For the benchmark (bench/web_bench.mjs): runs `count` turns at once, each waited for until the GPU has drawn it
+// (a one-pixel read-back), and returns the milliseconds they took.
+EMSCRIPTEN_KEEPALIVE double featherline_bench_turns(int count) {
+  const double start = emscripten_get_now();
+  for (int i = 0; i < count; ++i) {
+    turn();
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  }
+  return emscripten_get_now() - start;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* featherline_scene() {

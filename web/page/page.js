@@ -19,7 +19,6 @@
   const turnText = document.getElementById("turn-text");
 
   const page = {
-    started: performance.now(),
     orientation: "landscape", // the scene's, as the game last asked
     firstFrameMs: null,
     persists: 0,
@@ -272,7 +271,7 @@
     featherlineOpenLink: openLink,
     featherlineFirstFrame: () => {
       if (page.firstFrameMs !== null) return;
-      page.firstFrameMs = performance.now() - page.started;
+      page.firstFrameMs = performance.now(); // since the navigation began
       loading.hidden = true;
     },
   };

@@ -57,9 +57,19 @@ try {
   const picture = await phone.screenshot(path.join(args.out, "run.png"));
   const body = await phone.locate("SkinPlace/Skin0/Body");
   assert.equal(body.kind, "world", "the character's body is in the run");
-  const pixel = phone.pixelAt(picture, body.x, body.y);
-  assert.ok(pixel.b > 150 && pixel.b > pixel.r + 60 && pixel.b > pixel.g + 25,
-    `the character's sky-blue body at (${body.x}, ${body.y}), got rgb(${pixel.r}, ${pixel.g}, ${pixel.b})`);
+  // Around its centre, since a glint or a particle may cover the very middle of it in a given frame.
+  const skyBlue = (p) => p.b > 150 && p.b > p.r + 60 && p.b > p.g + 25;
+  let blue = 0;
+  let samples = 0;
+  for (let dy = -8; dy <= 8; dy += 2) {
+    for (let dx = -8; dx <= 8; dx += 2) {
+      samples++;
+      if (skyBlue(phone.pixelAt(picture, body.x + dx, body.y + dy))) blue++;
+    }
+  }
+  const centre = phone.pixelAt(picture, body.x, body.y);
+  assert.ok(blue * 3 >= samples, `the character's sky-blue body around (${body.x}, ${body.y}): ${blue} of ${samples} ` +
+    `points sky blue, rgb(${centre.r}, ${centre.g}, ${centre.b}) at the centre`);
   step("the character shows in the presented frame");
 
   // Steer into one border wall, then the other, lifted now and then by a finger on FLY, until the run is lost.

@@ -14,12 +14,12 @@ void startingForAds::start() {
   if (!ads) return;
   ads->initialize(App_Network_Id);
   interstitial = ads->createInterstitial(adUnitId);
-  interstitial->onAdLoaded.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdLoaded));
-  interstitial->onAdFailedToLoad.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdFailedToLoad));
-  interstitial->onAdOpening.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdOpened));
-  interstitial->onAdClosed.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdClosed));
+  interstitial->onAdLoaded.add(engine::bindAction(*this, &startingForAds::HandleOnAdLoaded));
+  interstitial->onAdFailedToLoad.add(engine::bindAction(*this, &startingForAds::HandleOnAdFailedToLoad));
+  interstitial->onAdOpening.add(engine::bindAction(*this, &startingForAds::HandleOnAdOpened));
+  interstitial->onAdClosed.add(engine::bindAction(*this, &startingForAds::HandleOnAdClosed));
   interstitial->onAdLeavingApplication.add(
-      engine::bindAdHandler(*this, &startingForAds::HandleOnAdLeavingApplication));
+      engine::bindAction(*this, &startingForAds::HandleOnAdLeavingApplication));
   interstitial->loadAd(engine::AdRequest{});
 }
 

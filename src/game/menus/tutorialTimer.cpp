@@ -37,13 +37,13 @@ void tutorialTimer::ShowAd() {
   auto* ads = engine().findService<engine::AdService>();
   if (!ads) return;
   interstitial = ads->createInterstitial(adUnitAd);
-  interstitial->onAdLoaded.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdLoaded));
-  interstitial->onAdFailedToLoad.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdFailedToLoad));
-  interstitial->onAdOpening.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdOpened));
-  interstitial->onAdClosed.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdClosed));
-  interstitial->onAdLeavingApplication.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdLeavingApplication));
+  interstitial->onAdLoaded.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdLoaded));
+  interstitial->onAdFailedToLoad.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdFailedToLoad));
+  interstitial->onAdOpening.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdOpened));
+  interstitial->onAdClosed.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdClosed));
+  interstitial->onAdLeavingApplication.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdLeavingApplication));
   // An ad that loaded but cannot be shown closes nothing: without this the player would stay on the tutorial.
-  interstitial->onAdFailedToShow.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdFailedToShow));
+  interstitial->onAdFailedToShow.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdFailedToShow));
   interstitial->loadAd(engine::AdRequest{});
 }
 

@@ -9,10 +9,10 @@
 #include "backends/mixer/mixer_audio.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/sdl_url_opener.hpp"
-#include "engine/ads.hpp"
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/modal_overlay.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -50,10 +50,8 @@ engine::ui::Button* buttonOf(const ScriptCommand& c, ScriptDriver& d, CommandRes
 
 // A press needs a button that a player could press now.
 bool pressable(const ScriptCommand& c, engine::ui::Button& button, CommandResult& result) {
-  const auto* ads = button.gameObject().engine().findService<engine::AdService>();
-  if (ads && ads->fullScreenAdShowing()) {
-    result = R::failed("expected " + quoted(c.words[0]) + " to be pressable, got covered by a full-screen ad (" +
-                       ads->showingAd()->adUnitId() + ")");
+  if (const auto* cover = engine::ModalOverlays(button.gameObject().engine()).screenCover()) {
+    result = R::failed("expected " + quoted(c.words[0]) + " to be pressable, got covered by " + cover->describeCover());
     return false;
   }
   if (button.isInteractable()) return true;

@@ -143,6 +143,10 @@ void AdService::clickBanner() {
 
 const AdObject* AdService::showingAd() const { return m_showing; }
 
+std::string AdService::describeCover() const {
+  return m_showing ? "a full-screen ad (" + m_showing->adUnitId() + ")" : std::string();
+}
+
 double AdService::showingSeconds() const { return m_showing ? m_clock - m_showStart : 0.0; }
 
 double AdService::showingLength() const { return m_showing ? m_showLength : 0.0; }

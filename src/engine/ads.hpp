@@ -29,6 +29,7 @@
 #include "engine/draw2d.hpp"
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
+#include "engine/modal_overlay.hpp"
 #include "engine/service.hpp"
 
 namespace engine {
@@ -140,9 +141,10 @@ class BannerView final : public AdObject {
   AdPosition m_position;
 };
 
-// The service: owns the ad objects and their queued events, keeps the real-time clock and answers what covers
-// the screen. Implementations decide what a load brings and what the viewer does (planLoad, planView).
-class AdService : public Service {
+// The service: owns the ad objects and their queued events, keeps the real-time clock and is the modal overlay
+// of the ads on screen (a full-screen ad covers the screen, a banner its strip), so that the UI keeps their
+// presses from the game. Implementations decide what a load brings and what the viewer does (planLoad, planView).
+class AdService : public Service, public ModalOverlay {
  public:
   static constexpr double kDefaultLoadDelay = 0.5;   // seconds from a request to its outcome
   static constexpr double kDefaultWatchSeconds = 2;  // an ad watched to its end
@@ -178,10 +180,13 @@ class AdService : public Service {
                                       AdPosition position = AdPosition::Bottom);
   Handle<RewardedAd> createRewardedAd(std::string_view adUnitId);
 
-  // --- What covers the screen (the UI keeps its presses away from it; the emulator draws it) -------------
+  // --- What covers the screen (the modal overlay; the emulator draws it) --------------------------------
   // The interstitial or rewarded ad on screen, or null.
   const AdObject* showingAd() const;
   bool fullScreenAdShowing() const { return showingAd() != nullptr; }
+  bool coversScreen() const override { return fullScreenAdShowing(); }
+  // "a full-screen ad (UNIT)"
+  std::string describeCover() const override;
   // Seconds the ad on screen has been showing, and how long its viewer will watch (a closing viewer: until
   // the close).
   double showingSeconds() const;
@@ -190,7 +195,7 @@ class AdService : public Service {
   const BannerView* displayedBanner() const;
   std::optional<Rect> bannerRect(Vec2 screenSize) const;
   // A point that an ad takes instead of the game: anywhere while a full-screen ad shows, else the banner strip.
-  bool coversPoint(Vec2 screenPoint, Vec2 screenSize) const;
+  bool coversPoint(Vec2 screenPoint, Vec2 screenSize) const override;
 
   // --- The viewer's own moves, for the emulator's window (and tests) --------------------------------------
   // Closes the ad on screen now; an ad closed before its end earns no reward.

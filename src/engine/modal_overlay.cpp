@@ -19,7 +19,7 @@ const ModalOverlay* ModalOverlays::screenCover() const {
 
 bool ModalOverlays::coversPoint(Vec2 screenPoint, Vec2 screenSize) const {
   return std::any_of(m_overlays.begin(), m_overlays.end(), [&](const ModalOverlay* overlay) {
-    return overlay->coversPoint(screenPoint, screenSize);
+    return overlay->coversScreen() || overlay->coversPoint(screenPoint, screenSize);
   });
 }
 

@@ -20,8 +20,8 @@ class ModalOverlay {
   virtual ~ModalOverlay() = default;
   // Whether it covers the whole screen now.
   virtual bool coversScreen() const = 0;
-  // Whether it takes a press at this point of a screen of `screenSize` (logical pixels, top-left origin):
-  // anywhere while it covers the screen.
+  // Whether it takes a press at this point of a screen of `screenSize` (logical pixels, top-left origin). An
+  // overlay that covers the screen takes every point, whatever this answers.
   virtual bool coversPoint(Vec2 screenPoint, Vec2 screenSize) const = 0;
   // What covers the screen, for messages: "a full-screen ad (UNIT)". Asked only while coversScreen().
   virtual std::string describeCover() const = 0;
@@ -36,6 +36,7 @@ class ModalOverlays {
   // The first overlay that covers the whole screen, or null.
   const ModalOverlay* screenCover() const;
   bool coversScreen() const { return screenCover() != nullptr; }
+  // Anywhere while one covers the screen, else where one covers the point.
   bool coversPoint(Vec2 screenPoint, Vec2 screenSize) const;
 
  private:

@@ -18,14 +18,14 @@ namespace {
 using engine::Vec2;
 using testing_support::UiTest;
 
-// Covers the whole screen while down, and otherwise its strip, if it has one.
+// Covers the whole screen while down, and its strip, if it has one (the whole screen takes every point).
 class Curtain final : public engine::Service, public engine::ModalOverlay {
  public:
   bool down = false;
   std::optional<engine::Rect> strip;
 
   bool coversScreen() const override { return down; }
-  bool coversPoint(Vec2 point, Vec2) const override { return down || (strip && strip->contains(point)); }
+  bool coversPoint(Vec2 point, Vec2) const override { return strip && strip->contains(point); }
   std::string describeCover() const override { return "the curtain"; }
 };
 

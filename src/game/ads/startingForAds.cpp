@@ -18,8 +18,7 @@ void startingForAds::start() {
   interstitial->onAdFailedToLoad.add(engine::bindAction(*this, &startingForAds::HandleOnAdFailedToLoad));
   interstitial->onAdOpening.add(engine::bindAction(*this, &startingForAds::HandleOnAdOpened));
   interstitial->onAdClosed.add(engine::bindAction(*this, &startingForAds::HandleOnAdClosed));
-  interstitial->onAdLeavingApplication.add(
-      engine::bindAction(*this, &startingForAds::HandleOnAdLeavingApplication));
+  interstitial->onAdLeavingApplication.add(engine::bindAction(*this, &startingForAds::HandleOnAdLeavingApplication));
   interstitial->loadAd(engine::AdRequest{});
 }
 

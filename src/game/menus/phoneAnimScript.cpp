@@ -1,5 +1,6 @@
 #include "game/menus/phoneAnimScript.hpp"
 
+#include "game/ads/interstitial_events.hpp"
 #include "game/ads/interstitial_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
@@ -82,11 +83,7 @@ void phoneAnimScript::adNotShown(const std::string&) { adFinished(); }
 
 void phoneAnimScript::ShowAd() {
   if (!interstitial) return;
-  interstitial->onAdLoaded.add(engine::bindAction(*this, &phoneAnimScript::HandleOnAdLoaded));
-  interstitial->onAdFailedToLoad.add(engine::bindAction(*this, &phoneAnimScript::HandleOnAdFailedToLoad));
-  interstitial->onAdOpening.add(engine::bindAction(*this, &phoneAnimScript::HandleOnAdOpened));
-  interstitial->onAdClosed.add(engine::bindAction(*this, &phoneAnimScript::HandleOnAdClosed));
-  interstitial->onAdLeavingApplication.add(engine::bindAction(*this, &phoneAnimScript::HandleOnAdLeavingApplication));
+  interstitials::attachHandlers(*interstitial, *this);
 }
 
 void phoneAnimScript::HandleOnAdLoaded() { debugLog(lines::kLoaded); }

@@ -8,6 +8,8 @@
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/scenes/menu_kit.hpp"
@@ -27,20 +29,20 @@ constexpr float kSink = 8.0f;  // how far a phone button sinks while pressed, it
 
 // A button shaped like a phone held one way, with its screen and its name on
 // it, and its two marks.
-engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name, Vec2 at, Vec2 size, const char *label,
-                                   Color color, GameObject *&up, GameObject *&down) {
-  engine::ui::Button &button = addRaisedButton(card, ElementDef::at(name, at, size), label, color, 24);
+engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Vec2 at, Vec2 size, const char* label,
+                                   Color color, GameObject*& up, GameObject*& down) {
+  engine::ui::Button& button = addRaisedButton(card, ElementDef::at(name, at, size), label, color, 24);
   button.getComponent<engine::ui::Shadow>()->effectDistance = Vec2(0, -kSink);
   const Vec2 screen = size.x < size.y ? Vec2(size.x - 44, size.y - 92) : Vec2(size.x - 84, size.y - 70);
-  auto &glass = engine::ui::addImage(button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
+  auto& glass = engine::ui::addImage(button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
                                      Color{0.85f, 0.93f, 1.0f, 1}, assets::librarySprite(card.engine(), "panel"));
   glass.raycastTarget = false;
-  auto &wing = engine::ui::addImage(glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
+  auto& wing = engine::ui::addImage(glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
                                     assets::librarySprite(card.engine(), "star"));
   wing.raycastTarget = false;
   // The name along the bottom edge, under the screen.
-  auto *text = button.gameObject().getComponentInChildren<engine::ui::Text>();
-  auto *textRect = text->gameObject().getComponent<engine::ui::RectTransform>();
+  auto* text = button.gameObject().getComponentInChildren<engine::ui::Text>();
+  auto* textRect = text->gameObject().getComponent<engine::ui::RectTransform>();
   textRect->setAnchors({0, 0}, {1, 0});
   textRect->setSizeDelta({-8, 44});
   textRect->setAnchoredPosition({0, 26});
@@ -51,14 +53,14 @@ engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name, Ve
 
 // A label on the left and a switch on the right, in one row of the settings
 // card.
-engine::ui::Button &addSwitchRow(GameObject &card, const char *name, const char *label, float y, const char *initial,
-                                 engine::ui::Text *&state) {
+engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char* label, float y, const char* initial,
+                                 engine::ui::Text*& state) {
   addLabel(card, ElementDef::at(std::string(name) + "Name", {-90, y}, {200, 56}), label, 30, kInk, true,
            engine::TextAlign::MiddleLeft);
-  engine::ui::Button &button =
+  engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {120, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
-  auto &look = button.gameObject().addComponent<game::SwitchLook>();
+  auto& look = button.gameObject().addComponent<game::SwitchLook>();
   look.label = *state;
   look.face = button.getComponent<engine::ui::Image>();
   return button;
@@ -66,17 +68,17 @@ engine::ui::Button &addSwitchRow(GameObject &card, const char *name, const char 
 
 // A setting's name (and what it does, in small print under it) on the left, its
 // button on the right.
-engine::ui::Button &addSettingRow(GameObject &card, const char *name, const char *label, const char *hint, float y,
-                                  engine::ui::Text *&state, bool isSwitch) {
+engine::ui::Button& addSettingRow(GameObject& card, const char* name, const char* label, const char* hint, float y,
+                                  engine::ui::Text*& state, bool isSwitch) {
   addLabel(card, ElementDef::at(std::string(name) + "Name", {-62, y + 12}, {196, 40}), label, 24, kInk, true,
            engine::TextAlign::MiddleLeft);
   addLabel(card, ElementDef::at(std::string(name) + "Hint", {-62, y - 22}, {196, 30}), hint, 16, kMuted, false,
            engine::TextAlign::MiddleLeft);
-  engine::ui::Button &button =
+  engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {104, y}, {108, 58}), "OFF", kGreen, 24);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   if (isSwitch) {
-    auto &look = button.gameObject().addComponent<game::SwitchLook>();
+    auto& look = button.gameObject().addComponent<game::SwitchLook>();
     look.label = *state;
     look.face = button.getComponent<engine::ui::Image>();
   } else {
@@ -86,12 +88,12 @@ engine::ui::Button &addSettingRow(GameObject &card, const char *name, const char
 }
 
 // Narrow enough to keep its text at the largest size on an upright phone.
-AccessibilityPanel addAccessibilityPanel(GameObject &parent) {
+AccessibilityPanel addAccessibilityPanel(GameObject& parent) {
   AccessibilityPanel panel;
   const Dialog dialog = addDialog(parent, "AccessibilityPanel", {360, 440}, "Accessibility", "CloseAccessibility");
   panel.root = dialog.root;
   panel.close = dialog.close;
-  GameObject &card = *dialog.card;
+  GameObject& card = *dialog.card;
   // A long word for the title: a little smaller, so that it stays clear of the
   // close button.
   card.getComponentInChildren<engine::ui::Text>()->fontSize = 30;
@@ -104,9 +106,39 @@ AccessibilityPanel addAccessibilityPanel(GameObject &parent) {
   return panel;
 }
 
+// As large as the settings card, which it covers.
+ControlsPanel addControlsPanel(GameObject& parent) {
+  ControlsPanel panel;
+  const Dialog dialog = addDialog(parent, "ControlsPanel", {460, 500}, "Controls", "CloseControls");
+  panel.root = dialog.root;
+  panel.close = dialog.close;
+  GameObject& card = *dialog.card;
+  addLabel(card, ElementDef::at("SensitivityName", {-60, 130}, {260, 40}), "Tilt sensitivity", 28, kInk, true,
+           engine::TextAlign::MiddleLeft);
+  panel.sensitivityValue = &addLabel(card, ElementDef::at("SensitivityValue", {140, 130}, {100, 40}), "100 %", 26,
+                                     kBlue, true, engine::TextAlign::MiddleRight);
+  panel.sensitivity =
+      &engine::ui::addSlider(card, ElementDef::at("SensitivitySlider", {0, 78}, {360, 44}), 50, 200, 100);
+  panel.sensitivity->wholeNumbers = true;
+  panel.invert = &addSwitchRow(card, "Invert", "Invert tilt", 2, "OFF", panel.invertLabel);
+  panel.calibrate =
+      &addRaisedButton(card, ElementDef::at("CalibrateButton", {0, -80}, {300, 64}), "Calibrate", kBlue, 28);
+  // A mark at level, standing out above and below the meter's bar (which is drawn over it).
+  engine::ui::addImage(card, ElementDef::at("TiltLevelMark", {0, -142}, {4, 34}), kGold).raycastTarget = false;
+  // The knob only: a fill from the left edge would read as an amount, not as a direction.
+  panel.tiltMeter = &engine::ui::addSlider(card, ElementDef::at("TiltMeter", {0, -142}, {300, 26}), -1, 1, 0);
+  panel.tiltMeter->interactable = false;
+  panel.tiltMeter->gameObject().getComponent<engine::ui::Image>()->raycastTarget = false;
+  if (auto* fill = panel.tiltMeter->fillRect.get()) fill->getComponent<engine::ui::Image>()->color.a = 0;
+  panel.calibrationNote = &addLabel(card, ElementDef::at("CalibrationNote", {0, -190}, {400, 30}),
+                                    "Hold your phone as you like, then tap Calibrate", 19, kMuted);
+  panel.root->setActive(false);
+  return panel;
+}
+
 }  // namespace
 
-PhonesPanel addPhonesPanel(GameObject &canvas) {
+PhonesPanel addPhonesPanel(GameObject& canvas) {
   PhonesPanel panel;
   const Dialog dialog = addDialog(canvas, "PhonesPanel", {500, 440}, "Choose your view", "ClosePhones");
   panel.root = dialog.root;
@@ -121,7 +153,7 @@ PhonesPanel addPhonesPanel(GameObject &canvas) {
   return panel;
 }
 
-ModesPanel addModesPanel(GameObject &canvas) {
+ModesPanel addModesPanel(GameObject& canvas) {
   ModesPanel panel;
   const Dialog dialog = addDialog(canvas, "ModesPanel", {460, 380}, "More modes", "CloseModes");
   panel.root = dialog.root;
@@ -135,12 +167,12 @@ ModesPanel addModesPanel(GameObject &canvas) {
   return panel;
 }
 
-SettingsPanel addSettingsPanel(GameObject &canvas) {
+SettingsPanel addSettingsPanel(GameObject& canvas) {
   SettingsPanel panel;
   panel.root = &engine::ui::addElement(canvas, ElementDef::fill("SettingsPanel")).gameObject();
   const Dialog dialog = addDialog(*panel.root, "SettingsDim", {460, 500}, "Settings", "CloseSettings");
   panel.close = dialog.close;
-  GameObject &card = *dialog.card;
+  GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
   // label starts at OFF.
   panel.sound = &addSwitchRow(card, "Sound", "Sound", 125, "OFF", panel.soundLabel);
@@ -149,29 +181,33 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
       false;
   addLabel(card, ElementDef::at("FollowUs", {0, -45}, {380, 36}), "Follow Featherline", 24, kMuted, true);
   struct Link {
-    const char *name;
-    const char *icon;
-    const char *caption;
+    const char* name;
+    const char* icon;
+    const char* caption;
     Color color;
-    engine::ui::Button **into;
+    engine::ui::Button** into;
   };
   const Link links[] = {{"PhotosLink", "ring", "Photos", Color{0.91f, 0.36f, 0.6f, 1}, &panel.photos},
                         {"CommunityLink", "heart", "Community", kBlue, &panel.community},
                         {"SupportLink", "coin", "Support us", kOrange, &panel.support}};
   float x = -130;
-  for (const Link &link : links) {
+  for (const Link& link : links) {
     *link.into = &addIconButton(card, ElementDef::at(link.name, {x, -120}, {84, 84}), link.icon, link.color);
     addLabel(card, ElementDef::at(std::string(link.name) + "Caption", {x, -185}, {130, 28}), link.caption, 19, kInk);
     x += 130;
   }
+
+  // On the right of the card's last row, beside the links' captions.
+  panel.controls =
+      &addRaisedButton(card, ElementDef::at("ControlsButton", {105, -226}, {190, 40}), "Controls", kBlue, 20);
+  panel.controlsPanel = addControlsPanel(*panel.root);
 
   // Beside the links' captions, on the left of the card's last row.
   panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", {-105, -226}, {190, 40}),
                                          "Accessibility", kViolet, 20);
   panel.accessibilityPanel = addAccessibilityPanel(*panel.root);
 
-  // Hidden: nothing shows. In: the screen dims and the card rises; out: it
-  // drops, then all goes.
+  // Hidden: nothing shows. In: the screen dims and the card rises; out: it drops, then all goes.
   const std::string dim = "SettingsDim";
   const std::string cardPath = dim + "/Card";
   const Color dimColor{0.04f, 0.06f, 0.16f, 0.62f};
@@ -185,7 +221,7 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
   leaving->active(dim, {{0.0f, true}});
   leaving->tint(dim, {{0.0f, dimColor}, {0.25f, Color{dimColor.r, dimColor.g, dimColor.b, 0}}});
   leaving->position(cardPath, {{0.0f, Vec3(0, 0, 0)}, {0.25f, Vec3(0, -620, 0)}});
-  auto &animator = panel.root->addComponent<engine::Animator>();
+  auto& animator = panel.root->addComponent<engine::Animator>();
   animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;  // a menu moves at any time
                                                                      // scale
   animator.addState("Hidden", hidden);

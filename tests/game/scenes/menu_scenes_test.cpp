@@ -1,17 +1,22 @@
-// The tutorial and the start menu as the game builds them: readable, unique
-// names for everything a player can press, the menu's music after the saved
-// setting, a press that reaches its panel, and, in a real window, the menu
-// drawn in both orientations with the test ad and its banner over it.
+// The tutorial and the start menu as the game builds them: readable, unique names for everything a player can
+// press, the menu's music after the saved setting, a press that reaches its panel, the best score and the
+// balances clear of the title and the buttons, and, in a real window, the menu drawn in both orientations with
+// the test ad and its banner over it.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <string>
 
+#include "app/object_lookup.hpp"
 #include "engine/audio.hpp"
 #include "engine/screen.hpp"
 #include "engine/scripted_ads.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "support/headless_engine.hpp"
@@ -27,21 +32,22 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
   const std::map<std::string, std::set<std::string>> expected = {
       {"tutorial", {"SkipButton"}},
       {"startMenu",
-       {"PlayButton",         "ModesButton",      "ShopButton",        "SettingsButton",      "PortraitButton",
-        "LandscapeButton",    "ClosePhones",      "FirstModeButton",   "PlaygroundButton",    "CloseModes",
-        "SoundButton",        "MusicButton",      "PhotosLink",        "CommunityLink",       "SupportLink",
-        "CloseSettings",      "WatchAdForCoins",  "WatchAdForMoney",   "AccessibilityButton", "TextSizeButton",
-        "ReduceMotionButton", "LeftHandedButton", "CloseAccessibility"}},
+       {"PlayButton",       "ModesButton",       "ShopButton",          "SettingsButton",   "PortraitButton",
+        "LandscapeButton",  "ClosePhones",       "FirstModeButton",     "PlaygroundButton", "CloseModes",
+        "SoundButton",      "MusicButton",       "PhotosLink",          "CommunityLink",    "SupportLink",
+        "CloseSettings",    "WatchAdForCoins",   "WatchAdForMoney",     "ControlsButton",   "CloseControls",
+        "InvertButton",     "CalibrateButton",   "AccessibilityButton", "TextSizeButton",   "ReduceMotionButton",
+        "LeftHandedButton", "CloseAccessibility"}},
   };
-  for (const auto &[scene, buttons] : expected) {
+  for (const auto& [scene, buttons] : expected) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(engine->loadSceneNow(scene));
     std::multiset<std::string> names;
-    for (const auto &object : engine->objects()) {
+    for (const auto& object : engine->objects()) {
       if (object->getComponent<engine::ui::Button>()) names.insert(object->name());
     }
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), buttons);
-    for (const std::string &name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
+    for (const std::string& name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
   }
 }
 
@@ -53,17 +59,54 @@ TEST(MenuScenes, TheMenuPlaysItsMusicOnlyWhenTheSettingSaysSo) {
     progress::SavedProgress(engine->prefs()).setMusicKey(setting);
     engine->loadSceneNow("startMenu");
     for (int i = 0; i < 3; ++i) engine->runFrame(1.0 / 60);
-    const auto &audio = dynamic_cast<engine::HeadlessAudio &>(engine->service<engine::Audio>());
+    const auto& audio = dynamic_cast<engine::HeadlessAudio&>(engine->service<engine::Audio>());
     EXPECT_EQ(audio.loopsPlaying().size(), setting == 1 ? 1u : 0u);
     EXPECT_EQ(engine->service<engine::Screen>().orientation(), engine::Orientation::Portrait);
+  }
+}
+
+TEST(MenuScenes, TheBestScoreAndTheBalancesKeepClearOfTheTitleAndTheButtonsInBothOrientations) {
+  for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
+    SCOPED_TRACE(orientation == engine::Orientation::Portrait ? "portrait" : "landscape");
+    auto engine = testing_support::makeHeadlessEngine();
+    scenes::registerScenes(engine->scenes());
+    progress::SavedProgress(engine->prefs()).setBestScore(12345);
+    ASSERT_TRUE(engine->loadSceneNow("startMenu"));
+    engine->service<engine::Screen>().setOrientation(orientation);
+    engine->runFrame(1.0 / 60);
+    engine->service<engine::ui::UiSystem>().refreshLayout();
+    const auto& screen = engine->service<engine::Screen>();
+    std::map<std::string, engine::Rect> boxes;
+    for (const auto& object : engine->objects()) {
+      const std::string& name = object->name();
+      if (name != "Wallet" && name != "Title" && name != "Tagline" && !object->getComponent<engine::ui::Button>()) {
+        continue;
+      }
+      if (!object->activeInHierarchy()) continue;
+      boxes[name] = object->getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+    }
+    ASSERT_EQ(boxes.count("Wallet"), 1u);
+    const engine::Rect wallet = boxes["Wallet"];
+    EXPECT_TRUE(wallet.x >= 0 && wallet.y >= 0 && wallet.x + wallet.width <= screen.width() &&
+                wallet.y + wallet.height <= screen.height());
+    for (const auto& [name, box] : boxes) {
+      if (name == "Wallet") continue;
+      const bool apart = wallet.x + wallet.width <= box.x || box.x + box.width <= wallet.x ||
+                         wallet.y + wallet.height <= box.y || box.y + box.height <= wallet.y;
+      EXPECT_TRUE(apart) << "the wallet overlaps " << name;
+    }
+    EXPECT_EQ(boxes.size(), 9u);  // the wallet, the title, the tagline and the six buttons of the menu itself
+    std::string error;
+    EXPECT_EQ(app::findOneObject(*engine, "BestScore/Value", error)->getComponent<engine::ui::Text>()->text,
+              "Best 12345");
   }
 }
 
 struct Pixel {
   int r, g, b;
 };
-Pixel pixel(const engine::Image &image, int x, int y) {
-  const uint8_t *p =
+Pixel pixel(const engine::Image& image, int x, int y) {
+  const uint8_t* p =
       &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2]};
 }
@@ -92,7 +135,7 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   EXPECT_GT(playSideways.g, playSideways.r + 60);
 
   // The menu's start-up test ad covers everything once it has loaded (0.5 s)...
-  auto &ads = w.engine->service<engine::AdService>();
+  auto& ads = w.engine->service<engine::AdService>();
   w.run(30);
   ASSERT_TRUE(ads.fullScreenAdShowing());
   auto covered = w.renderer().lastFrame();

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.hpp"
 #include "game/assets/sprite_library.hpp"
 #include "game/kit/FitInCanvas.hpp"
+#include "game/kit/StillWhenMotionReduced.hpp"
 
 namespace scenes::menu {
 
@@ -61,6 +62,7 @@ void addSky(GameObject& canvas) {
     animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
     animator.addState("Drift", drift);
     animator.advance(c.start * c.seconds);
+    lane.addComponent<game::StillWhenMotionReduced>();
   }
 }
 

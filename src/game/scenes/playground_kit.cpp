@@ -1,12 +1,16 @@
 #include "game/scenes/playground_kit.hpp"
 
+#include <cassert>
+
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "engine/mesh_renderer.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/kit/FitFieldOfView.hpp"
+#include "game/kit/FitInCanvas.hpp"
 #include "game/kit/WorldLabel.hpp"
 
 namespace scenes::playground {
@@ -71,6 +75,15 @@ engine::ui::ButtonLook controlLook(float fontSize) {
   look.color = engine::Color{0.2f, 0.45f, 0.9f, 0.95f};
   look.fontSize = fontSize;
   return look;
+}
+
+float fitInStation(engine::GameObject& panel, const engine::GameObject& ui, float margin) {
+  const auto* rect = panel.getComponent<engine::ui::RectTransform>();
+  const auto* room = ui.getComponent<engine::ui::RectTransform>();
+  assert(rect && room);
+  const float scale = game::FitInCanvas::fitting(rect->size(), room->size(), margin);
+  panel.transform().setLocalScale(engine::Vec3(scale, scale, 1.0f));
+  return scale;
 }
 
 }  // namespace scenes::playground

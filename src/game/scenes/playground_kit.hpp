@@ -43,4 +43,10 @@ engine::ui::Text& pinnedLabel(engine::GameObject& ui, const std::string& name, c
 
 engine::ui::ButtonLook controlLook(float fontSize = 20);
 
+// Scales a station's panel down, evenly, just enough that it and `margin` units around it fit the room left to
+// the station's controls (`ui`); where it fits already its scale stays 1. A large text size on a short screen
+// leaves the station little room between the tabs and the card.
+// Returns the scale.
+float fitInStation(engine::GameObject& panel, const engine::GameObject& ui, float margin = 8);
+
 }  // namespace scenes::playground

@@ -1,5 +1,6 @@
 // The playground's stations of the turbo camera, the colour tweens and the pointer: Turbo, Colours and Hook.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/mesh_renderer.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/rigidbody.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/kit/GrapplingHook.hpp"
 #include "game/kit/LiveLabel.hpp"
 #include "game/presentation/RotateGun.hpp"
@@ -125,7 +128,7 @@ void buildTurbo(GameObject& world, GameObject& ui) {
   // What the camera does, read out.
   const bool tall = portrait(engine);
   auto& readout = engine::ui::addText(ui,
-                                      ElementDef::at("TurboReadout", tall ? Vec2(0, -200) : Vec2(-160, -96), {300, 56},
+                                      ElementDef::at("TurboReadout", tall ? Vec2(0, -36) : Vec2(-160, -34), {300, 56},
                                                      tall ? Vec2(0.5f, 1) : Vec2(1, 1)),
                                       "", 18, kWhite);
   readout.gameObject().addComponent<game::LiveLabel>().text = [camera = game::Ref<engine::Camera>(camera),
@@ -139,7 +142,8 @@ void buildTurbo(GameObject& world, GameObject& ui) {
 
 void buildColours(GameObject& world, GameObject& ui) {
   engine::Engine& engine = world.engine();
-  stationCamera(world, "ColoursCamera", {0, 4, -19}, {0, 2.6f, 0}, 44, 52, Color{0.12f, 0.13f, 0.2f, 1});
+  engine::Camera& camera =
+      stationCamera(world, "ColoursCamera", {0, 4, -19}, {0, 2.6f, 0}, 44, 52, Color{0.12f, 0.13f, 0.2f, 1});
   auto floor = makeMaterial("Stage", {0.22f, 0.23f, 0.32f, 1});
   auto stone = makeMaterial("Pedestal", {0.75f, 0.76f, 0.82f, 1});
   part(world, "Stage", PrimitiveType::Cube, floor, {0, -0.5f, 2}, {22, 1, 10});
@@ -156,6 +160,13 @@ void buildColours(GameObject& world, GameObject& ui) {
       {"Cool", "Cool \u00b7 1 s", 0, 1.0f, {{0.2f, 0.4f, 1, 1}, {0.2f, 0.9f, 1, 1}, {0.7f, 0.35f, 1, 1}}},
       {"Green", "Green \u00b7 2 s", 5.5f, 2.0f, {{0.2f, 1, 0.35f, 1}}},
   };
+  // Where the fountains stand too close on the canvas for their plates side by side (a large text size), each
+  // plate puts the pace under the name, on a plate narrow enough to keep clear of the next one.
+  const auto* canvas = ui.getComponent<engine::ui::RectTransform>()->canvas();
+  const float apart = std::abs(camera.worldToScreenPoint({fountains[1].x, 0, 2}).x -
+                               camera.worldToScreenPoint({fountains[0].x, 0, 2}).x) /
+                      (canvas ? canvas->scaleFactor() : 1.0f);
+  const bool narrow = apart < 124 + 8;
   for (const Fountain& f : fountains) {
     GameObject& base = part(world, std::string(f.name) + "Pedestal", PrimitiveType::Cylinder, stone, {f.x, 0.5f, 2},
                             {1.6f, 0.5f, 1.6f});
@@ -178,15 +189,22 @@ void buildColours(GameObject& world, GameObject& ui) {
     steps.toThisColor = f.palette;
 
     // Under each fountain: its palette, and the start colour it has reached.
-    engine::ui::Text& label = pinnedLabel(ui, std::string(f.name) + "Label", f.label, base, {0, -0.9f, 0}, 124);
+    std::string text = f.label;
+    if (narrow) text.replace(text.find(" \u00b7 "), std::string(" \u00b7 ").size(), "\n");
+    engine::ui::Text& label =
+        pinnedLabel(ui, std::string(f.name) + "Label", text, base, {0, -0.9f, 0}, narrow ? 84.0f : 124.0f);
     GameObject& plate = *label.gameObject().parent();
+    const float drop = narrow ? 12.0f : 0.0f;  // the plate's second line
+    if (narrow) plate.getComponent<engine::ui::RectTransform>()->setSizeDelta({84, 30 + 2 * drop});
     const float chip = 22;
     const float first = -(static_cast<float>(f.palette.size()) - 1) * (chip + 4) / 2;
     for (size_t i = 0; i < f.palette.size(); ++i) {
       engine::ui::addImage(
-          plate, ElementDef::at("Chip", {first + static_cast<float>(i) * (chip + 4), -30}, {chip, chip}), f.palette[i]);
+          plate, ElementDef::at("Chip", {first + static_cast<float>(i) * (chip + 4), -30 - drop}, {chip, chip}),
+          f.palette[i]);
     }
-    auto& now = engine::ui::addImage(plate, ElementDef::at("StartColour", {0, -62}, {60, 26}), Color{1, 1, 1, 1});
+    auto& now =
+        engine::ui::addImage(plate, ElementDef::at("StartColour", {0, -62 - drop}, {60, 26}), Color{1, 1, 1, 1});
     now.gameObject().addComponent<game::LiveLabel>().color = [ps = game::Ref<engine::ParticleSystem>(particles)] {
       return ps ? ps->startColor : Color{0, 0, 0, 0};
     };

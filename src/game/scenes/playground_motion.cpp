@@ -110,18 +110,33 @@ void buildGlider(GameObject& world, GameObject& ui) {
   pinnedLabel(ui, "CartLabel", "Cart", cart, {0, 1.5f, 0}, 90);
 
   // The glider's vertical speed, as a bar and a number: beside the station on a wide screen, above it on a tall one.
-  const ElementDef barArea = tall ? ElementDef::at("SpeedMeter", {-56, -300}, {88, 240}, {1, 1})
-                                  : ElementDef::at("SpeedMeter", {-56, 26}, {88, 300}, {1, 0.5f});
+  // (`ui` spans the room between the tabs and the card.) A wide screen too short for the upright meter (a large
+  // text size) lays it on its side: the caption and number above a level bar, climbing to the right.
+  const float room = ui.getComponent<engine::ui::RectTransform>()->size().y;
+  const bool level = !tall && room < 300 + 16;
+  const ElementDef barArea = tall    ? ElementDef::at("SpeedMeter", {-56, -136}, {88, 240}, {1, 1})
+                             : level ? ElementDef::at("SpeedMeter", {-132, 0}, {240, 92}, {1, 0.5f})
+                                     : ElementDef::at("SpeedMeter", {-56, 0}, {88, 300}, {1, 0.5f});
   const float barLength = tall ? 150.0f : 200.0f;
   auto* system = engine.findService<engine::ui::UiSystem>();
   GameObject& meter = engine::ui::addImage(ui, barArea, kCard, system ? system->panelSprite() : nullptr).gameObject();
   meter.getComponent<engine::ui::Image>()->raycastTarget = false;
+  const float meterScale = fitInStation(meter, ui);
+  // Above the station, its top kept a little under the tabs however much it shrank.
+  if (tall) meter.getComponent<engine::ui::RectTransform>()->setAnchoredPosition({-56, -16 - 120 * meterScale});
   const float edge = barArea.sizeDelta.y / 2 - 22;
-  engine::ui::addText(meter, ElementDef::at("Caption", {0, edge}, {90, 30}), "Climb", 16, kWhite);
-  auto& bar = engine::ui::addSlider(meter, ElementDef::at("VerticalSpeed", {0, 0}, {26, barLength}), -12, 12, 0,
-                                    engine::ui::SlideDirection::BottomToTop);
+  const ElementDef captionAt =
+      level ? ElementDef::at("Caption", {-60, 22}, {100, 30}) : ElementDef::at("Caption", {0, edge}, {90, 30});
+  const ElementDef barAt = level ? ElementDef::at("VerticalSpeed", {0, -18}, {barLength, 26})
+                                 : ElementDef::at("VerticalSpeed", {0, 0}, {26, barLength});
+  const ElementDef readoutAt = level ? ElementDef::at("SpeedReadout", {60, 22}, {100, 30})
+                                     : ElementDef::at("SpeedReadout", {0, -edge}, {90, 30});
+  engine::ui::addText(meter, captionAt, "Climb", 16, kWhite);
+  auto& bar =
+      engine::ui::addSlider(meter, barAt, -12, 12, 0,
+                            level ? engine::ui::SlideDirection::LeftToRight : engine::ui::SlideDirection::BottomToTop);
   bar.interactable = false;
-  auto& readout = engine::ui::addText(meter, ElementDef::at("SpeedReadout", {0, -edge}, {90, 30}), "", 15, kWhite);
+  auto& readout = engine::ui::addText(meter, readoutAt, "", 15, kWhite);
   readout.gameObject().addComponent<game::LiveLabel>().text = [rb = game::Ref<engine::Rigidbody>(gliderBody)] {
     return speedText(rb, 1);
   };
@@ -185,9 +200,10 @@ void buildBoard(GameObject& world, GameObject& ui) {
   push.speed = 6;
 
   // The four buttons, in the corners' arrangement.
-  const Vec2 origin = tall ? Vec2(0, 252) : Vec2(-150, 26);
+  const Vec2 origin = tall ? Vec2(0, 88) : Vec2(-150, 0);
   const Vec2 anchor = tall ? Vec2(0.5f, 0) : Vec2(1, 0.5f);
   GameObject& pad = engine::ui::addElement(ui, ElementDef::at("JumpButtons", origin, {260, 130}, anchor)).gameObject();
+  fitInStation(pad, ui);
   const Vec2 spots[] = {{66, 34}, {-66, 34}, {66, -34}, {-66, -34}};
   for (int i = 0; i < 4; ++i) {
     engine::ui::Button& button =

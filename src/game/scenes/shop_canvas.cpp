@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/scenes/ui_size.hpp"
 
 namespace scenes {
 
@@ -34,15 +35,19 @@ constexpr Color kMoneyButton{0.22f, 0.74f, 0.48f, 1};
 constexpr float kCurrentPageScale = 1.5f;  // the page swiper's scale for the page in view
 constexpr float kOtherPageScale = 0.5f;
 
-// The sizes that differ between the two orientations, in canvas units.
+// The sizes that differ between the two orientations, in canvas units. They follow the room the canvas has at
+// the player's text size: a larger size leaves fewer units, so the shelf gets shorter and narrower (the stage
+// keeps a share of the screen) and its pages hold fewer columns and rows, with more pages to scroll through.
 struct Layout {
   bool portrait = false;
+  Vec2 room{0.0f};  // the canvas
   float topBar = 0;
   float backSize = 0;
   Vec2 shelfSize{0.0f};
   Vec2 shelfAnchor{0.0f};  // where the shelf is pinned: the bottom centre in portrait, the bottom right in landscape
   Vec2 shelfAt{0.0f};
   Vec2 tabSize{0.0f};
+  float tabGap = 8;
   float tabsY = 0;    // from the shelf's top
   Vec2 view{0.0f};    // the strip of pages
   float viewTop = 0;  // from the shelf's top
@@ -52,40 +57,57 @@ struct Layout {
   StageArea stage;
 };
 
-Layout layoutFor(bool portrait) {
+// A card of a page, before the page is scaled up for view, is no smaller than this (the three-by-two page of a
+// normal phone screen has cards of about 106 x 137).
+constexpr Vec2 kSmallestCard{100, 104};
+constexpr float kCardGap = 6;
+constexpr int kMostColumns = 3, kMostRows = 2;
+
+int cardsAcross(float pageLength, float cardLength, int most) {
+  const int fit = static_cast<int>((pageLength - kCardGap) / (cardLength + kCardGap));
+  return std::clamp(fit, 1, most);
+}
+
+Layout layoutFor(bool portrait, Vec2 room) {
   Layout l;
   l.portrait = portrait;
-  l.columns = 3;
-  l.rows = 2;
+  l.room = room;
   if (portrait) {
-    // 540 x 960: the top bar, the stage (266 high) and the shelf (590 high, full width) below it.
+    // 540 x 960: the top bar, the stage (250 high) and the shelf (590 high, full width) below it. A shorter canvas
+    // gives the stage at least 150 units and the shelf what remains.
     l.topBar = 104;
     l.backSize = 64;
-    l.shelfSize = {540, 590};
+    l.shelfSize = {room.x, std::min(590.0f, room.y - l.topBar - 150 - 16)};
     l.shelfAnchor = {0.5f, 0};
-    l.shelfAt = {0, 295};
-    l.tabSize = {118, 58};
+    l.shelfAt = {0, l.shelfSize.y / 2};
     l.tabsY = -42;
-    l.view = {512, 440};
+    l.tabSize = {std::min(118.0f, (room.x - 12 - 3 * l.tabGap) / 4), 58};
+    l.view = {room.x - 28, l.shelfSize.y - 150};
     l.viewTop = -80;
     l.barY = 30;
     l.nameFont = 12.5f;
-    l.stage = {{0.5f, 237.0f / 960}, {0.92f, 250.0f / 960}};
+    const float stageHeight = room.y - l.topBar - l.shelfSize.y - 16;
+    l.stage = {{0.5f, (l.topBar + 8 + stageHeight / 2) / room.y}, {0.92f, stageHeight / room.y}};
   } else {
-    // 960 x 540: the top bar, the stage at the left (372 wide) and the shelf at the right.
+    // 960 x 540: the top bar, the stage at the left (370 wide) and the shelf at the right (580 x 460).
     l.topBar = 72;
     l.backSize = 56;
-    l.shelfSize = {580, 460};
+    l.shelfSize = {std::min(580.0f, std::floor(room.x * 0.605f)), std::min(460.0f, room.y - l.topBar - 8)};
     l.shelfAnchor = {1, 0};
-    l.shelfAt = {-300, 238};
-    l.tabSize = {128, 50};
+    l.shelfAt = {-10 - l.shelfSize.x / 2, 8 + l.shelfSize.y / 2};
     l.tabsY = -34;
-    l.view = {560, 372};
+    l.tabSize = {std::min(128.0f, (l.shelfSize.x - 12 - 3 * l.tabGap) / 4), 50};
+    l.view = {l.shelfSize.x - 20, l.shelfSize.y - 88};
     l.viewTop = -62;
     l.barY = 18;
     l.nameFont = 11.0f;
-    l.stage = {{186.0f / 960, 306.0f / 540}, {0.36f, 0.8f}};
+    const float stageWidth = room.x - l.shelfSize.x - 8;
+    l.stage = {{stageWidth / 2 / room.x, (l.topBar + (room.y - l.topBar) / 2) / room.y},
+               {stageWidth * 0.93f / room.x, (room.y - l.topBar - 36) / room.y}};
   }
+  const Vec2 page = l.view / kCurrentPageScale;
+  l.columns = cardsAcross(page.x, kSmallestCard.x, kMostColumns);
+  l.rows = cardsAcross(page.y, kSmallestCard.y, kMostRows);
   return l;
 }
 
@@ -149,6 +171,10 @@ void buildTopBar(engine::Engine& engine, ShopCanvas& ui, const Layout& l) {
   // Landscape has room for the pills side by side; the narrow portrait bar stacks them, coins on top.
   GameObject& wallet = engine::ui::addElement(bar, ElementDef::fill("Wallet")).gameObject();
   const float right = -16 - kWalletPill.x / 2;
+  // A large text size leaves no room for the title between the back button and the wallet: the wallet stays
+  // whole, as the balances matter more than the word the back button and the stage already say.
+  const float walletLeft = l.room.x - 16 - kWalletPill.x * (l.portrait ? 1.0f : 2.0f) - (l.portrait ? 0 : kWalletGap);
+  title.gameObject().setActive(30 + l.backSize + 140 + 8 <= walletLeft);
   Vec2 coinsAt{right - kWalletPill.x - kWalletGap, -l.topBar / 2}, moneyAt{right, -l.topBar / 2};
   if (l.portrait) {
     const float gap = (l.topBar - 2 * kWalletPill.y) / 3;
@@ -168,7 +194,7 @@ void buildTabs(ShopCanvas& ui, GameObject& shelf, const Layout& l) {
   for (ItemKind kind : progress::kItemKinds)
     labels[static_cast<size_t>(progress::kindInfo(kind).shopTab)] = progress::kindInfo(kind).shopName;
   labels[3] = "Free";
-  const float step = l.tabSize.x + 8;
+  const float step = l.tabSize.x + l.tabGap;
   for (size_t i = 0; i < labels.size(); ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * step;
     engine::ui::Button& tab = spriteButton(row, ElementDef::at(labels[i] + "Tab", {x, 0}, l.tabSize),
@@ -255,7 +281,7 @@ void buildShelf(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, ItemK
   view.horizontalScrollbar = *s.bar;
 
   const Vec2 pageSize = l.view / kCurrentPageScale;
-  const float gap = 6;
+  const float gap = kCardGap;
   const Vec2 cardSize{(pageSize.x - gap * static_cast<float>(l.columns + 1)) / static_cast<float>(l.columns),
                       (pageSize.y - gap * static_cast<float>(l.rows + 1)) / static_cast<float>(l.rows)};
   for (int p = 0; p < pages; ++p) {
@@ -279,41 +305,55 @@ void buildShelf(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, ItemK
 void buildFreePage(engine::Engine& engine, ShopCanvas& ui, GameObject& shelf, const Layout& l) {
   GameObject& page = engine::ui::addElement(shelf, ElementDef::fill("FreePage")).gameObject();
   ui.pages[3] = &page;
-  const float top = l.viewTop;
-  engine::ui::addImage(page, ElementDef::at("CoinArt", {-46, top - 52}, {72, 72}, {0.5f, 1}), kWhite,
-                       assets::librarySprite(engine, "coin"))
-      .raycastTarget = false;
-  engine::ui::addImage(page, ElementDef::at("GemArt", {46, top - 52}, {68, 68}, {0.5f, 1}), kWhite,
-                       assets::librarySprite(engine, "gem"))
-      .raycastTarget = false;
+  // Coin and gem art, a heading, a hint and the rewarded-video buttons, top down; a short shelf (a large text
+  // size) leaves the art out and shows the buttons smaller, so that they stay whole on the shelf.
+  constexpr float kArt = 90, kWithArt = 350;
+  const float room = l.shelfSize.y + l.viewTop - 12;
+  const bool art = room >= kWithArt;
+  const float top = l.viewTop + (art ? 0 : kArt);
+  auto& coin = engine::ui::addImage(page, ElementDef::at("CoinArt", {-46, top - 52}, {72, 72}, {0.5f, 1}), kWhite,
+                                    assets::librarySprite(engine, "coin"));
+  coin.raycastTarget = false;
+  auto& gem = engine::ui::addImage(page, ElementDef::at("GemArt", {46, top - 52}, {68, 68}, {0.5f, 1}), kWhite,
+                                   assets::librarySprite(engine, "gem"));
+  gem.raycastTarget = false;
+  coin.gameObject().setActive(art);
+  gem.gameObject().setActive(art);
   label(page, ElementDef::at("Heading", {0, top - 118}, {l.view.x, 40}, {0.5f, 1}), "Free coins and money", 28, kWhite,
         true);
   label(page, ElementDef::at("Hint", {0, top - 160}, {l.view.x - 40, 50}, {0.5f, 1}),
         "Watch a short video to earn 100 coins or 10 money.", 19, kSoft);
-  // The rewarded-video buttons go here.
-  ui.watchAdSpot =
-      &engine::ui::addElement(page, ElementDef::at("WatchAdSpot", {0, top - 190 - 90}, {l.view.x - 40, 170}, {0.5f, 1}))
-           .gameObject();
+  // The rewarded-video buttons go here: a row 360 wide and 120 high, with a caption above it and a line for a
+  // failed ad below it.
+  const float spotHeight = std::min(170.0f, room - (190 - (art ? 0 : kArt)));
+  ui.watchAdSpot = &engine::ui::addElement(page, ElementDef::at("WatchAdSpot", {0, top - 190 - spotHeight / 2},
+                                                                {l.view.x - 40, spotHeight}, {0.5f, 1}))
+                        .gameObject();
+  const float fit = std::min({1.0f, (l.view.x - 8) / 360, spotHeight / 130});
+  ui.watchAdSpot->transform().setLocalScale(engine::Vec3(fit, fit, 1.0f));
   page.setActive(false);
 }
 
 void buildNotice(ShopCanvas& ui, const Layout& l) {
   GameObject& dim = engine::ui::addImage(*ui.canvas, ElementDef::fill("NotEnough"), kDim).gameObject();
-  const Vec2 cardSize = l.portrait ? Vec2(420, 300) : Vec2(440, 280);
+  const Vec2 cardSize = Vec2(std::min(l.portrait ? 420.0f : 440.0f, l.room.x - 24), l.portrait ? 300 : 280);
   GameObject& card =
       engine::ui::addImage(dim, ElementDef::at("Card", {0, 0}, cardSize), kWhite, ui.sprites.shelf).gameObject();
   label(card, ElementDef::at("Title", {0, cardSize.y / 2 - 46}, {cardSize.x, 50}), "Not enough", 36, kGold, true);
   label(card, ElementDef::at("Message", {0, 8}, {cardSize.x - 50, 90}),
         "You need more to buy this. Fly runs to collect coins and money, or get some for free.", 19, kSoft);
+  // Two buttons side by side on the card, narrower on a narrow card.
+  const Vec2 buttonSize{std::min(160.0f, (cardSize.x - 3 * 20) / 2), 56};
+  const float buttonX = buttonSize.x / 2 + 15;
   engine::ui::ButtonLook ok;
   ok.color = Color{0.3f, 0.4f, 0.65f, 1};
   ok.fontSize = 24;
   ui.notEnoughClose =
-      &engine::ui::addButton(dim, ElementDef::at("Close", {-95, -cardSize.y / 2 + 46}, {160, 56}), "OK", ok);
+      &engine::ui::addButton(dim, ElementDef::at("Close", {-buttonX, -cardSize.y / 2 + 46}, buttonSize), "OK", ok);
   engine::ui::ButtonLook more = ok;
   more.color = kMoneyButton;
-  ui.notEnoughGetMore =
-      &engine::ui::addButton(dim, ElementDef::at("GetMore", {95, -cardSize.y / 2 + 46}, {160, 56}), "Get more", more);
+  ui.notEnoughGetMore = &engine::ui::addButton(
+      dim, ElementDef::at("GetMore", {buttonX, -cardSize.y / 2 + 46}, buttonSize), "Get more", more);
   ui.notEnough = &dim;
   dim.setActive(false);
 }
@@ -322,10 +362,10 @@ void buildNotice(ShopCanvas& ui, const Layout& l) {
 
 ShopCanvas buildShopCanvas(engine::Engine& engine, bool portrait) {
   ShopCanvas ui;
-  const Layout l = layoutFor(portrait);
   ui.sprites = makeShopSprites();
+  ui.canvas = &addSizedCanvas(engine, "Canvas");
+  const Layout l = layoutFor(portrait, ui.canvas->getComponent<engine::ui::Canvas>()->size());
   ui.stage = l.stage;
-  ui.canvas = &engine::ui::addCanvas(engine, "Canvas");
   ui.shop = &engine::ui::addElement(*ui.canvas, ElementDef::fill("Shop")).gameObject();
   buildTopBar(engine, ui, l);
 
@@ -342,11 +382,12 @@ ShopCanvas buildShopCanvas(engine::Engine& engine, bool portrait) {
   buildFreePage(engine, ui, shelf, l);
 
   // The name of the item tried on, at the foot of the stage.
-  const float captionY = -(l.stage.centre.y + l.stage.size.y / 2) * (portrait ? 960.0f : 540.0f) + 34;
-  const float captionX = (l.stage.centre.x - 0.5f) * (portrait ? 540.0f : 960.0f);
+  const float captionY = -(l.stage.centre.y + l.stage.size.y / 2) * l.room.y + 34;
+  const float captionX = (l.stage.centre.x - 0.5f) * l.room.x;
+  const float captionWidth = std::min(320.0f, l.stage.size.x * l.room.x);  // no wider than the stage
   ui.captionPanel =
-      &engine::ui::addImage(*ui.shop, ElementDef::at("Caption", {captionX, captionY}, {320, 44}, {0.5f, 1}), kPill,
-                            panelSprite(engine))
+      &engine::ui::addImage(*ui.shop, ElementDef::at("Caption", {captionX, captionY}, {captionWidth, 44}, {0.5f, 1}),
+                            kPill, panelSprite(engine))
            .gameObject();
   ui.caption = &label(*ui.captionPanel, ElementDef::fill("CaptionText", 4), "", 22, kWhite, true);
   ui.captionPanel->setActive(false);

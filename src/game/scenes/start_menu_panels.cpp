@@ -1,5 +1,6 @@
 #include "game/scenes/start_menu_panels.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/assets/sprite_library.hpp"
@@ -7,6 +8,7 @@
 #include "engine/animator.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -54,11 +56,15 @@ engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Ve
 // A label on the left and a switch on the right, in one row of the settings
 // card.
 engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char* label, float y, const char* initial,
-                                 engine::ui::Text*& state) {
-  addLabel(card, ElementDef::at(std::string(name) + "Name", {-90, y}, {200, 56}), label, 30, kInk, true,
-           engine::TextAlign::MiddleLeft);
+                                 engine::ui::Text*& state, float cardWidth = 460) {
+  // The label from 40 in from the card's left edge; the switch 40 in from its right (a narrow card: 20).
+  const float inset = cardWidth < 400 ? 20.0f : 40.0f;
+  const float left = -cardWidth / 2 + inset, switchX = cardWidth / 2 - inset - 70;
+  const float labelWidth = std::min(200.0f, switchX - 70 - 8 - left);
+  addLabel(card, ElementDef::at(std::string(name) + "Name", {left + labelWidth / 2, y}, {labelWidth, 56}), label, 30,
+           kInk, true, engine::TextAlign::MiddleLeft);
   engine::ui::Button& button =
-      addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {120, y}, {140, 60}), initial, kGreen, 26);
+      addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {switchX, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   auto& look = button.gameObject().addComponent<game::SwitchLook>();
   look.label = *state;
@@ -88,9 +94,12 @@ engine::ui::Button& addSettingRow(GameObject& card, const char* name, const char
 }
 
 // Narrow enough to keep its text at the largest size on an upright phone.
-AccessibilityPanel addAccessibilityPanel(GameObject& parent) {
+AccessibilityPanel addAccessibilityPanel(GameObject& parent, float canvasWidth) {
   AccessibilityPanel panel;
-  const Dialog dialog = addDialog(parent, "AccessibilityPanel", {360, 440}, "Accessibility", "CloseAccessibility");
+  // A canvas narrower than the card and its margins (a large text size on an upright phone) takes a card just as
+  // narrow, which its rows still fit, rather than showing it smaller.
+  const float width = std::min(360.0f, canvasWidth - 24);
+  const Dialog dialog = addDialog(parent, "AccessibilityPanel", {width, 440}, "Accessibility", "CloseAccessibility");
   panel.root = dialog.root;
   panel.close = dialog.close;
   GameObject& card = *dialog.card;
@@ -170,16 +179,25 @@ ModesPanel addModesPanel(GameObject& canvas) {
 SettingsPanel addSettingsPanel(GameObject& canvas) {
   SettingsPanel panel;
   panel.root = &engine::ui::addElement(canvas, ElementDef::fill("SettingsPanel")).gameObject();
-  const Dialog dialog = addDialog(*panel.root, "SettingsDim", {460, 500}, "Settings", "CloseSettings");
+  // A canvas narrower than the card and its margins (a large text size on an upright phone) takes a narrower
+  // card, its rows and links drawn closer together and its last two buttons one above the other (the card a row
+  // taller), rather than a card shown smaller.
+  const float canvasWidth = canvas.getComponent<engine::ui::Canvas>()->size().x;
+  const float width = std::min(460.0f, canvasWidth - 24);
+  const bool stacked = width < 2 * 190 + 3 * 12;
+  const float lift = stacked ? 25.0f : 0.0f;  // every row, for the extra one at the foot
+  const Dialog dialog =
+      addDialog(*panel.root, "SettingsDim", {width, stacked ? 550.0f : 500.0f}, "Settings", "CloseSettings");
   panel.close = dialog.close;
   GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
   // label starts at OFF.
-  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125, "OFF", panel.soundLabel);
-  panel.music = &addSwitchRow(card, "Music", "Music", 45, "ON", panel.musicLabel);
-  engine::ui::addImage(card, ElementDef::at("Divider", {0, -5}, {380, 3}), Color{0.85f, 0.85f, 0.9f, 1}).raycastTarget =
-      false;
-  addLabel(card, ElementDef::at("FollowUs", {0, -45}, {380, 36}), "Follow Featherline", 24, kMuted, true);
+  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125 + lift, "OFF", panel.soundLabel, width);
+  panel.music = &addSwitchRow(card, "Music", "Music", 45 + lift, "ON", panel.musicLabel, width);
+  const float across = std::min(380.0f, width - 32);
+  engine::ui::addImage(card, ElementDef::at("Divider", {0, -5 + lift}, {across, 3}), Color{0.85f, 0.85f, 0.9f, 1})
+      .raycastTarget = false;
+  addLabel(card, ElementDef::at("FollowUs", {0, -45 + lift}, {across, 36}), "Follow Featherline", 24, kMuted, true);
   struct Link {
     const char* name;
     const char* icon;
@@ -190,22 +208,26 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   const Link links[] = {{"PhotosLink", "ring", "Photos", Color{0.91f, 0.36f, 0.6f, 1}, &panel.photos},
                         {"CommunityLink", "heart", "Community", kBlue, &panel.community},
                         {"SupportLink", "coin", "Support us", kOrange, &panel.support}};
-  float x = -130;
+  const float pitch = std::min(130.0f, (width - 24) / 3);
+  float x = -pitch;
   for (const Link& link : links) {
-    *link.into = &addIconButton(card, ElementDef::at(link.name, {x, -120}, {84, 84}), link.icon, link.color);
-    addLabel(card, ElementDef::at(std::string(link.name) + "Caption", {x, -185}, {130, 28}), link.caption, 19, kInk);
-    x += 130;
+    *link.into = &addIconButton(card, ElementDef::at(link.name, {x, -120 + lift}, {84, 84}), link.icon, link.color);
+    addLabel(card, ElementDef::at(std::string(link.name) + "Caption", {x, -185 + lift}, {pitch, 28}), link.caption, 19,
+             kInk);
+    x += pitch;
   }
+  const Vec2 controlsAt = stacked ? Vec2(0, -272 + lift) : Vec2(105, -226);
+  const Vec2 accessibilityAt = stacked ? Vec2(0, -226 + lift) : Vec2(-105, -226);
 
   // On the right of the card's last row, beside the links' captions.
   panel.controls =
-      &addRaisedButton(card, ElementDef::at("ControlsButton", {105, -226}, {190, 40}), "Controls", kBlue, 20);
+      &addRaisedButton(card, ElementDef::at("ControlsButton", controlsAt, {190, 40}), "Controls", kBlue, 20);
   panel.controlsPanel = addControlsPanel(*panel.root);
 
   // Beside the links' captions, on the left of the card's last row.
-  panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", {-105, -226}, {190, 40}),
+  panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", accessibilityAt, {190, 40}),
                                          "Accessibility", kViolet, 20);
-  panel.accessibilityPanel = addAccessibilityPanel(*panel.root);
+  panel.accessibilityPanel = addAccessibilityPanel(*panel.root, canvasWidth);
 
   // Hidden: nothing shows. In: the screen dims and the card rises; out: it drops, then all goes.
   const std::string dim = "SettingsDim";

@@ -18,6 +18,7 @@
 #include "game/kit/AccessibilitySettings.hpp"
 #include "game/kit/FitInCanvas.hpp"
 #include "game/kit/LiveLabel.hpp"
+#include "game/kit/StillWhenMotionReduced.hpp"
 #include "game/kit/TiltSettings.hpp"
 #include "game/menus/audioScript.hpp"
 #include "game/menus/buttonsManager.hpp"
@@ -89,6 +90,7 @@ Main addMainButtons(GameObject& canvas) {
   bobbing.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   bobbing.addState("Bob", bob);
   pointer.gameObject().addComponent<game::movememingTraingle>();
+  pointer.gameObject().addComponent<game::StillWhenMotionReduced>();
 
   main.modes = &addRaisedButton(group, ElementDef::at("ModesButton", {-88, -72}, {164, 70}), "Modes", kBlue, 30);
   main.shop = &addRaisedButton(group, ElementDef::at("ShopButton", {88, -72}, {164, 70}), "Shop", kOrange, 30);

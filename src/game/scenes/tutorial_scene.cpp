@@ -1,5 +1,6 @@
 #include "game/scenes/tutorial_scene.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/assets/sound_bank.hpp"
@@ -40,25 +42,51 @@ struct Tip {
   std::vector<const char*> icons;
 };
 
-void addTip(GameObject& card, int index, const Tip& tip) {
+// Where a tip's parts sit on the card. A large text size leaves a narrow canvas: the card narrows to it (so it
+// need not be shown smaller), and its heading and body take the extra lines they then wrap into.
+struct TipLayout {
+  Vec2 card{470, 330};
+  float cardY = 10;
+  float iconsY = 70;
+  Vec2 heading{420, 50};
+  float headingY = -20;
+  Vec2 body{400, 100};
+  float bodyY = -95;
+};
+
+TipLayout tipLayoutFor(float canvasWidth) {
+  TipLayout l;
+  constexpr float kMargin = 12;  // each side, as the card's fit keeps
+  if (canvasWidth >= l.card.x + 2 * kMargin) return l;
+  l.card = {canvasWidth - 2 * kMargin, 350};
+  l.cardY = 2;  // between the title and the dots
+  l.iconsY = 109;
+  l.heading = {l.card.x - 30, 84};  // two lines
+  l.headingY = 11;
+  l.body = {l.card.x - 40, 110};  // four lines
+  l.bodyY = -92;
+  return l;
+}
+
+void addTip(GameObject& card, int index, const Tip& tip, const TipLayout& l) {
   engine::Engine& engine = card.engine();
   GameObject& group = engine::ui::addElement(card, ElementDef::fill("Tip" + std::to_string(index + 1))).gameObject();
   const float gap = 96;
   float x = -gap * 0.5f * static_cast<float>(tip.icons.size() - 1);
   for (const char* icon : tip.icons) {
     if (std::string(icon) == "fly") {
-      auto& disc = engine::ui::addImage(group, ElementDef::at("FlyDisc", {x, 70}, {92, 92}), kBlue,
+      auto& disc = engine::ui::addImage(group, ElementDef::at("FlyDisc", {x, l.iconsY}, {92, 92}), kBlue,
                                         assets::librarySprite(engine, "circle"));
       addLabel(disc.gameObject(), ElementDef::fill("Label"), "FLY", 28, kWhite, true);
     } else {
-      engine::ui::addImage(group, ElementDef::at(std::string("Icon") + icon, {x, 70}, {84, 84}),
+      engine::ui::addImage(group, ElementDef::at(std::string("Icon") + icon, {x, l.iconsY}, {84, 84}),
                            std::string(icon).rfind("arrow", 0) == 0 ? kViolet : kWhite,
                            assets::librarySprite(engine, icon));
     }
     x += gap;
   }
-  addLabel(group, ElementDef::at("Heading", {0, -20}, {420, 50}), tip.heading, 34, kInk, true);
-  auto& body = addLabel(group, ElementDef::at("Body", {0, -95}, {400, 100}), tip.body, 22, kMuted);
+  addLabel(group, ElementDef::at("Heading", {0, l.headingY}, l.heading), tip.heading, 34, kInk, true);
+  auto& body = addLabel(group, ElementDef::at("Body", {0, l.bodyY}, l.body), tip.body, 22, kMuted);
   body.alignment = engine::TextAlign::UpperCenter;
 }
 
@@ -69,14 +97,18 @@ void buildTutorialScene(engine::Engine& engine) {
   GameObject& canvas = addSizedCanvas(engine, "Canvas");
   addSky(canvas);
 
-  auto& title = addLabel(canvas, ElementDef::at("Title", {0, 215}, {500, 70}), "How to fly", 52, kWhite, true);
+  const float width = canvas.getComponent<engine::ui::Canvas>()->size().x;
+  const TipLayout layout = tipLayoutFor(width);
+  // The title's box no wider than the canvas, so that its fit does not shrink a title that would fit.
+  auto& title = addLabel(canvas, ElementDef::at("Title", {0, 215}, {std::min(500.0f, width - 8), 70}), "How to fly", 52,
+                         kWhite, true);
   auto& titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
   titleShadow.effectColor = Color{0.1f, 0.2f, 0.45f, 0.45f};
   title.gameObject().addComponent<game::FitInCanvas>().margin = 4;
 
   // The cards take turns, in game time like the countdown, so they stand still
   // with it.
-  auto& card = engine::ui::addImage(canvas, ElementDef::at("TipCard", {0, 10}, {470, 330}), kCard,
+  auto& card = engine::ui::addImage(canvas, ElementDef::at("TipCard", {0, layout.cardY}, layout.card), kCard,
                                     assets::librarySprite(engine, "panel"));
   card.gameObject().addComponent<engine::ui::Shadow>().effectDistance = Vec2(0, -8);
   card.gameObject().addComponent<game::FitInCanvas>();  // whole at any text size
@@ -95,7 +127,7 @@ void buildTutorialScene(engine::Engine& engine) {
        "clock slows time.",
        {"heart", "star"}},
   };
-  for (int i = 0; i < kTips; ++i) addTip(card.gameObject(), i, tips[i]);
+  for (int i = 0; i < kTips; ++i) addTip(card.gameObject(), i, tips[i], layout);
 
   GameObject& dots = engine::ui::addElement(canvas, ElementDef::at("Dots", {0, -185}, {120, 20})).gameObject();
   for (int i = 0; i < kTips; ++i) {

@@ -11,6 +11,7 @@
 
 #include "app/object_lookup.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
+#include "engine/animator.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -110,28 +111,62 @@ TEST(Accessibility, SavedValuesOutsideTheSizesReadAsTheNormalSize) {
   }
 }
 
-// Every label that shows lies on the screen.
-void expectLabelsOnScreen(const engine::Engine &engine, const std::string &where) {
-  const auto &screen = engine.service<engine::Screen>();
-  const float width = static_cast<float>(screen.width()), height = static_cast<float>(screen.height());
-  for (const auto &object : engine.objects()) {
-    const auto *text = object->getComponent<engine::ui::Text>();
-    const auto *rect = object->getComponent<engine::ui::RectTransform>();
-    if (object->destroyed() || !text || text->text.empty() || !object->activeInHierarchy() || !rect) continue;
-    const engine::Rect box = rect->screenBox().bounds();
-    EXPECT_TRUE(box.x >= -0.5f && box.y >= -0.5f && box.x + box.width <= width + 0.5f &&
-                box.y + box.height <= height + 0.5f)
-        << where << ": " << object->path() << " reaches off the screen";
+TEST(Accessibility, ReducedMotionHoldsTheMenusCloudsAndTriangleStillUntilItIsSwitchedOff) {
+  Game game;
+  progress::SavedProgress(game.engine->prefs()).setReduceMotion(true);
+  game.load("startMenu");
+  // The triangle bobs only on some visits: make this one of them.
+  game.find("Triangle").getComponent<engine::Animator>()->setEnabled(true);
+  game.frames(1);
+  auto where = [&] {
+    return std::vector<float>{game.find("Cloud1Lane/Cloud1").transform().localPosition().x,
+                              game.find("Cloud4Lane/Cloud4").transform().localPosition().x,
+                              game.find("Triangle").transform().localPosition().x};
+  };
+  const std::vector<float> still = where();
+  game.frames(40);
+  EXPECT_EQ(where(), still);
+  // Switched off while the menu shows (as its panel does): they move again, from where they stood.
+  progress::SavedProgress(game.engine->prefs()).setReduceMotion(false);
+  game.frames(20);
+  const std::vector<float> moved = where();
+  for (size_t i = 0; i < still.size(); ++i) EXPECT_NE(moved[i], still[i]) << i;
+}
+
+TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrinkingThem) {
+  struct Card {
+    const char *scene, *panel, *card;
+  };
+  for (const Card& c : {Card{"tutorial", nullptr, "TipCard"}, Card{"startMenu", "SettingsDim", "SettingsDim/Card"},
+                        Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"}}) {
+    SCOPED_TRACE(c.card);
+    Game game;
+    game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(engine::Orientation::Portrait));
+    progress::SavedProgress(game.engine->prefs()).setTextSize(150);
+    game.load(c.scene);
+    if (c.panel) game.find(c.panel).setActive(true);
+    game.frames(2);
+    const float screenWidth = static_cast<float>(game.engine->service<engine::Screen>().width());
+    const engine::Rect box = game.find(c.card).getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+    EXPECT_FLOAT_EQ(game.find(c.card).transform().localScale().x, 1.0f);
+    EXPECT_LE(box.width, screenWidth);
   }
 }
 
 TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
+  // A panel shown alone with what lies outside the panels, and what it covers
+  // (hidden with it, as the player cannot reach it then).
+  struct Shown {
+    Shown(const char* panel, std::vector<const char*> covers = {}) : panel(panel), covers(std::move(covers)) {}
+    const char* panel;
+    std::vector<const char*> covers;
+  };
   struct View {
     const char *scene;
-    std::vector<const char *> shown;   // shown one at a time, each alone with
-                                       // what lies outside the panels
+    std::vector<Shown> shown;          // shown one at a time
     std::vector<const char *> hidden;  // hidden while a panel shows
     bool ownNames = true;              // the runs name their two Home buttons by their panels
+    std::vector<const char*> presses = {};  // pressed one at a time, each checked
   };
   const View views[] = {
       {"tutorial", {}, {}},
@@ -141,6 +176,17 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
       {"thirdMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"secondMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"firstMode", {"EndPanel"}, {}},
+      // The shop's cards are named by their lists, their buttons by their places in them.
+      {"shopScene",
+       {"WingsPage", "TailsPage", "FreePage", {"NotEnough", {"Shop"}}},
+       {"SkinsPage", "WingsPage", "TailsPage", "FreePage"},
+       false,
+       {"SkinsTab", "Skins/Preview1"}},  // trying an item on names it under the stage
+      {"playground", {}, {}, true, {"BoardTab", "RoverTab", "TurboTab", "ColoursTab", "HookTab"}},
+  };
+  auto check = [](Game& game, const std::string& where, bool ownNames) {
+    testing_support::expectButtonsUsable(*game.engine, where, ownNames);
+    testing_support::expectLabelsOnScreen(*game.engine, where);
   };
   for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
     for (const View &view : views) {
@@ -151,15 +197,19 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
       game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(orientation));
       progress::SavedProgress(game.engine->prefs()).setTextSize(150);
       game.load(view.scene);
-      testing_support::expectButtonsUsable(*game.engine, where, view.ownNames);
-      expectLabelsOnScreen(*game.engine, where);
-      for (const char *panel : view.shown) {
+      check(game, where, view.ownNames);
+      for (const Shown& shown : view.shown) {
         for (const char *other : view.hidden) game.find(other).setActive(false);
-        game.find(panel).setActive(true);
+        for (const char* other : shown.covers) game.find(other).setActive(false);
+        game.find(shown.panel).setActive(true);
         game.frames(2);
-        testing_support::expectButtonsUsable(*game.engine, where + ", " + panel, view.ownNames);
-        expectLabelsOnScreen(*game.engine, where + ", " + panel);
-        game.find(panel).setActive(false);
+        check(game, where + ", " + shown.panel, view.ownNames);
+        game.find(shown.panel).setActive(false);
+        for (const char* other : shown.covers) game.find(other).setActive(true);
+      }
+      for (const char* button : view.presses) {
+        game.press(button);
+        check(game, where + ", " + button, view.ownNames);
       }
     }
   }

@@ -326,6 +326,45 @@ TEST(ShopScene, SwipingSnapsToThePageWhoseCardsThenTakeTaps) {
       shop.find("Skins/Preview0")->getComponent<engine::ui::RectTransform>()->screenBox().centre));
 }
 
+TEST(ShopScene, AtTheLargestTextSizeAPageHoldsTwoCardsAndTheStripStillSnapsToThem) {
+  for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
+    SCOPED_TRACE(orientation == engine::Orientation::Portrait ? "portrait" : "landscape");
+    Shop shop(orientation);
+    shop.saved.setTextSize(150);
+    shop.open();
+    // 34 skins, two a page.
+    ASSERT_EQ(shop.find("SkinsPage/Strip/Content")->transform().children().size(), 17u);
+    auto* bar = shop.find("SkinsPage/StripBar")->getComponent<engine::ui::Scrollbar>();
+    const engine::Rect view =
+        shop.find("SkinsPage/Strip")->getComponent<engine::ui::RectTransform>()->screenBox().rect();
+    auto inView = [&](const char* card) {
+      const engine::Rect box = shop.find(card)->getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+      return view.contains({box.x, box.y}) && view.contains({box.x + box.width, box.y + box.height});
+    };
+    EXPECT_TRUE(inView("Skins/Select0"));
+    EXPECT_TRUE(inView("Skins/Select1"));
+    EXPECT_FALSE(inView("Skins/Preview2"));
+    // A finger drags the strip a little over half a view to the left and lets go: it settles on page 2, whose
+    // two cards are then whole in the view.
+    auto& input = shop.engine->service<engine::Input>();
+    const engine::Vec2 from{view.x + view.width * 0.8f, view.y + view.height * 0.5f};
+    input.pointerDown(engine::Input::kFirstFinger, from);
+    shop.frames(1);
+    for (int step = 1; step <= 6; ++step) {
+      input.pointerMove(engine::Input::kFirstFinger,
+                        from - engine::Vec2(view.width * 0.1f * static_cast<float>(step), 0));
+      shop.frames(1);
+    }
+    input.pointerUp(engine::Input::kFirstFinger, from - engine::Vec2(view.width * 0.6f, 0));
+    shop.frames(120);
+    EXPECT_NEAR(bar->value(), 1.0f / 16, 1e-3f);
+    EXPECT_TRUE(inView("Skins/Preview2"));
+    EXPECT_TRUE(inView("Skins/Preview3"));
+    EXPECT_FALSE(inView("Skins/Preview1"));
+    EXPECT_FALSE(inView("Skins/Preview4"));
+  }
+}
+
 TEST(ShopScene, TheBackButtonGoesToTheMenu) {
   Shop shop;
   shop.press("BackButton");

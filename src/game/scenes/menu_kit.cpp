@@ -9,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes::menu {
 
@@ -20,7 +21,7 @@ using engine::ui::ElementDef;
 
 void addCamera(engine::Engine& engine) {
   GameObject& camera = engine.createObject("Main Camera");
-  camera.setTag("MainCamera");
+  camera.setTag(tags::kMainCamera);
   camera.addComponent<engine::Camera>().backgroundColor = Color{0.45f, 0.68f, 0.95f, 1};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/FloatingPop.hpp"
 #include "game/scenes/menu_kit.hpp"
+#include "game/vocab/animator_params.hpp"
 
 namespace scenes {
 
@@ -299,8 +300,8 @@ void addTimeStopOverlay(GameObject& canvas, RunCanvas& ui) {
                 {0.6f, Color{0.45f, 0.25f, 0.95f, 0.34f}},
                 {1.2f, Color{0.45f, 0.25f, 0.95f, 0.22f}}});
   space.addState("On", on);
-  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "On", "spaceAnimOn"));
-  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Off", "spaceAnimOff"));
+  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "On", animator_params::kSpaceAnimOn));
+  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Off", animator_params::kSpaceAnimOff));
   ui.spaceAnim = &space;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/scenes/menu_kit.hpp"
+#include "game/vocab/animator_params.hpp"
 
 namespace scenes {
 
@@ -141,8 +142,8 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   animator.addState("Hidden", hidden);
   animator.addState("Shown", shown);
   animator.addState("Leaving", leaving);
-  animator.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Shown", "Exist"));
-  animator.addTransition(engine::AnimatorTransition::onTrigger("Shown", "Leaving", "hidden"));
+  animator.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Shown", animator_params::kExist));
+  animator.addTransition(engine::AnimatorTransition::onTrigger("Shown", "Leaving", animator_params::kHidden));
   animator.addTransition(engine::AnimatorTransition::atEnd("Leaving", "Hidden"));
   panel.animator = &animator;
   dialog.root->setActive(false);

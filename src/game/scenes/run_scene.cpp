@@ -316,9 +316,10 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   flight.floor = *rig.skyFloor;
   flight.theClosingY = *rig.closingMark;
   flight.theStupidWhoFlying = player;
-  auto& bounds = player.addComponent<game::CorridorBounds>();  // after the flight, so it corrects each step's move
+  auto& bounds = player.addComponent<game::CorridorBounds>();
   bounds.halfWidth = kHalfWidth;
   bounds.radius = 0.9f;
+  bounds.mover = flight;
   ui.fly->onPress.add(engine::bindAction(flight, &game::movee::canfly));
   ui.fly->onRelease.add(engine::bindAction(flight, &game::movee::cantFly));
   ui.turbo->onPress.add(engine::bindAction(road, &game::sRoadScript::turboDown));

@@ -51,14 +51,14 @@ engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Ve
 
 // A label on the left and a switch on the right, in one row of the settings card.
 engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char* label, float y, const char* initial,
-                                 engine::ui::Text*& state) {
+                                 game::SwitchLook::Setting setting, engine::ui::Text*& state) {
   addLabel(card, ElementDef::at(std::string(name) + "Name", {-90, y}, {200, 56}), label, 30, kInk, true,
            engine::TextAlign::MiddleLeft);
   engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {120, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   auto& look = button.gameObject().addComponent<game::SwitchLook>();
-  look.label = *state;
+  look.setting = setting;
   look.face = button.getComponent<engine::ui::Image>();
   return button;
 }
@@ -101,8 +101,8 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   panel.close = dialog.close;
   GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the label starts at OFF.
-  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125, "OFF", panel.soundLabel);
-  panel.music = &addSwitchRow(card, "Music", "Music", 45, "ON", panel.musicLabel);
+  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125, "OFF", game::SwitchLook::Setting::Sound, panel.soundLabel);
+  panel.music = &addSwitchRow(card, "Music", "Music", 45, "ON", game::SwitchLook::Setting::Music, panel.musicLabel);
   engine::ui::addImage(card, ElementDef::at("Divider", {0, -5}, {380, 3}), Color{0.85f, 0.85f, 0.9f, 1}).raycastTarget =
       false;
   addLabel(card, ElementDef::at("FollowUs", {0, -45}, {380, 36}), "Follow Featherline", 24, kMuted, true);

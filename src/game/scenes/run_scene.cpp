@@ -44,6 +44,7 @@
 #include "game/shop/tailSetter.hpp"
 #include "game/shop/wingSetter.hpp"
 #include "game/vocab/animator_params.hpp"
+#include "game/vocab/item_kinds.hpp"
 #include "game/vocab/tags.hpp"
 
 namespace scenes {
@@ -109,11 +110,11 @@ GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::C
   addPart(bigWings, "Right", looks.cube, looks.wing, {2.4f, 0.4f, 0}, {3.4f, 0.14f, 1.5f}, {0, 0, -18});
   // Under the model, so that the dressed character wobbles when it is hit.
   engine.createObject("SkinPlace", &model).addComponent<game::skinSetter>().skins =
-      cosmetics.templates(assets::CosmeticKind::Skin);
+      cosmetics.templates(progress::ItemKind::Skin);
   engine.createObject("WingPlace", &model).addComponent<game::wingSetter>().wings =
-      cosmetics.templates(assets::CosmeticKind::Wing);
+      cosmetics.templates(progress::ItemKind::Wing);
   engine.createObject("TailPlace", &model).addComponent<game::tailSetter>().tails =
-      cosmetics.templates(assets::CosmeticKind::Tail);
+      cosmetics.templates(progress::ItemKind::Tail);
 
   auto& wings = player.addComponent<engine::Animator>();
   auto folded = std::make_shared<engine::AnimationClip>("Folded", 0.25f);

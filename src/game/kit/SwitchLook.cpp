@@ -4,11 +4,24 @@
 
 namespace game {
 
+bool SwitchLook::isOn() const {
+  const progress::SavedProgress saved(prefs());
+  switch (setting) {
+    case Setting::Sound:
+      return saved.soundKey() == 1;
+    case Setting::Music:
+      return saved.musicKey() == 1;
+    case Setting::ReduceMotion:
+      return saved.reduceMotion();
+    case Setting::LeftHanded:
+      return saved.leftHanded();
+  }
+  return false;
+}
+
 void SwitchLook::lateUpdate() {
   if (!face) return;
-  const progress::SavedProgress saved(prefs());
-  const int32_t value = setting == Setting::Sound ? saved.soundKey() : saved.musicKey();
-  face->color = value == 1 ? on : off;
+  face->color = isOn() ? on : off;
 }
 
 }  // namespace game

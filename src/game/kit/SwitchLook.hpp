@@ -1,7 +1,7 @@
 #pragma once
-// The look of a settings switch: green while its saved setting is on ("soundKey" or "musicKey" reads 1), grey
-// otherwise, read every frame, so the switch shows what the player hears whoever changed the setting (the
-// switch itself, the tutorial, a rewarded ad holding the music).
+// The look of a settings switch: green while its saved setting is on ("soundKey" or "musicKey" reads 1, reduced
+// motion or left-handed controls are chosen), grey otherwise, read every frame, so the switch shows the setting
+// in force whoever changed it (the switch itself, the tutorial, a rewarded ad holding the music).
 
 #include "engine/component.hpp"
 #include "engine/math.hpp"
@@ -12,13 +12,16 @@ namespace game {
 
 class SwitchLook : public engine::Component {
  public:
-  enum class Setting { Sound, Music };
+  enum class Setting { Sound, Music, ReduceMotion, LeftHanded };
   Setting setting = Setting::Sound;
   Ref<engine::ui::Image> face;
   engine::Color on{0.22f, 0.74f, 0.42f, 1};
   engine::Color off{0.6f, 0.62f, 0.7f, 1};
 
   void lateUpdate() override;
+
+ private:
+  bool isOn() const;
 };
 
 }  // namespace game

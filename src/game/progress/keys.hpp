@@ -11,8 +11,9 @@ inline constexpr std::string_view kMoneyCost = "Money Cost";
 // What the run in progress brought in: 10 per coin, 1 per money item.
 inline constexpr std::string_view kCoinsInSingleGame = "Coins in single game";
 inline constexpr std::string_view kMoneyInSingleGame = "Money in single game";
-// How much of those tallies the balances have received already, so that every credit of a run (its losses,
-// the pause menu's way home) pays only what came in since the one before.
+// How much of those tallies the balances have received already, so that every
+// credit of a run (its losses, the pause menu's way home) pays only what came
+// in since the one before.
 inline constexpr std::string_view kCoinsCreditedInSingleGame = "Coins credited in single game";
 inline constexpr std::string_view kMoneyCreditedInSingleGame = "Money credited in single game";
 // The run-lost flag: the string "T" while lost, "F" otherwise.
@@ -22,10 +23,17 @@ inline constexpr std::string_view kScore = "Score";
 inline constexpr std::string_view kSkin = "Skin";
 inline constexpr std::string_view kTail = "Tail";
 inline constexpr std::string_view kWing = "Wing";
-// Settings: 1 on, -1 off, 0 never set ("musicKey" is also 0 while a rewarded ad plays).
+// Settings: 1 on, -1 off, 0 never set ("musicKey" is also 0 while a rewarded ad
+// plays).
 inline constexpr std::string_view kSoundKey = "soundKey";
 inline constexpr std::string_view kMusicKey = "musicKey";
 inline constexpr std::string_view kHasSeenTutorial = "Has Seen Tutorial";
+// Accessibility. The size of text and buttons in percent: 125 or 150; anything
+// else (0 never set) is 100.
+inline constexpr std::string_view kTextSizeKey = "textSizeKey";
+// 1 on; -1 off, and 0 never set, are off.
+inline constexpr std::string_view kReduceMotionKey = "reduceMotionKey";
+inline constexpr std::string_view kLeftHandedKey = "leftHandedKey";
 inline constexpr std::string_view kAdPlay = "AD Play";
 inline constexpr std::string_view kRlAnimPossible = "RL Anim Possible";
 
@@ -34,9 +42,10 @@ inline constexpr std::string_view kLost = "T";
 inline constexpr std::string_view kNotLost = "F";
 inline constexpr std::string_view kTutorialSeen = "True";
 
-// Ownership keys: the family name for item 0, then "OpenSkin1", "OpenSkin2", ... (the item number appended, no
-// separator, no leading zeros). The wing family keeps its historical spelling. Which kind owns which family and
-// how many keys it has: item_kinds.hpp.
+// Ownership keys: the family name for item 0, then "OpenSkin1", "OpenSkin2",
+// ... (the item number appended, no separator, no leading zeros). The wing
+// family keeps its historical spelling. Which kind owns which family and how
+// many keys it has: item_kinds.hpp.
 inline constexpr std::string_view kOpenSkin = "OpenSkin";
 inline constexpr std::string_view kOpendedWing = "OpendedWing";
 inline constexpr std::string_view kOpenedTail = "OpenedTail";

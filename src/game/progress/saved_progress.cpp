@@ -49,6 +49,16 @@ int32_t SavedProgress::musicKey() const { return m_prefs.getInt(kMusicKey); }
 void SavedProgress::setMusicKey(int32_t value) { m_prefs.setInt(kMusicKey, value); }
 bool SavedProgress::hasSeenTutorial() const { return m_prefs.getString(kHasSeenTutorial) == kTutorialSeen; }
 void SavedProgress::setHasSeenTutorial() { m_prefs.setString(kHasSeenTutorial, std::string(kTutorialSeen)); }
+namespace {
+int32_t knownTextSize(int32_t percent) { return percent == 125 || percent == 150 ? percent : 100; }
+}  // namespace
+
+int32_t SavedProgress::textSize() const { return knownTextSize(m_prefs.getInt(kTextSizeKey)); }
+void SavedProgress::setTextSize(int32_t percent) { m_prefs.setInt(kTextSizeKey, knownTextSize(percent)); }
+bool SavedProgress::reduceMotion() const { return m_prefs.getInt(kReduceMotionKey) == 1; }
+void SavedProgress::setReduceMotion(bool on) { m_prefs.setInt(kReduceMotionKey, on ? 1 : -1); }
+bool SavedProgress::leftHanded() const { return m_prefs.getInt(kLeftHandedKey) == 1; }
+void SavedProgress::setLeftHanded(bool on) { m_prefs.setInt(kLeftHandedKey, on ? 1 : -1); }
 int32_t SavedProgress::adPlay() const { return m_prefs.getInt(kAdPlay); }
 int32_t SavedProgress::rlAnimPossible() const { return m_prefs.getInt(kRlAnimPossible); }
 void SavedProgress::setRlAnimPossible(int32_t value) { m_prefs.setInt(kRlAnimPossible, value); }
@@ -59,7 +69,8 @@ void SavedProgress::credit(std::string_view balanceKey, std::string_view tallyKe
   const int32_t balance = m_prefs.getInt(balanceKey);
   const int32_t tally = m_prefs.getInt(tallyKey);
   const int32_t credited = m_prefs.getInt(creditedKey);
-  // A tally below its mark gained nothing new; the mark stays, so nothing is paid twice.
+  // A tally below its mark gained nothing new; the mark stays, so nothing is
+  // paid twice.
   if (tally <= credited) return;
   m_prefs.setInt(balanceKey, clamped(int64_t(balance) + int64_t(tally) - int64_t(credited)));
   m_prefs.setInt(creditedKey, tally);
@@ -76,13 +87,15 @@ void SavedProgress::addToMoneyCost(int32_t amount) { setMoneyCost(saturatingAdd(
 void SavedProgress::doubleRunReward() {
   setMoneyInSingleGame(saturatingAdd(moneyInSingleGame(), moneyInSingleGame()));
   setCoinsInSingleGame(saturatingAdd(coinsInSingleGame(), coinsInSingleGame()));
-  // The coin balance is computed before the money is credited and written after it.
+  // The coin balance is computed before the money is credited and written after
+  // it.
   const int32_t coinsPaid = coinsInSingleGame() / 2;
   const int32_t coins = saturatingAdd(coinsCost(), coinsPaid);
   const int32_t moneyPaid = moneyInSingleGame() / 2;
   setMoneyCost(saturatingAdd(moneyCost(), moneyPaid));
   setCoinsCost(coins);
-  // Paid once more on top of what was credited: the doubled tallies are credited as far as they have been paid.
+  // Paid once more on top of what was credited: the doubled tallies are
+  // credited as far as they have been paid.
   m_prefs.setInt(kCoinsCreditedInSingleGame, saturatingAdd(coinsCreditedInSingleGame(), coinsPaid));
   m_prefs.setInt(kMoneyCreditedInSingleGame, saturatingAdd(moneyCreditedInSingleGame(), moneyPaid));
 }

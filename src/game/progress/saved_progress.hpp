@@ -1,7 +1,9 @@
 #pragma once
-// The thin layer through which components read and write saved progress: one accessor pair per key, the
-// ownership families, and the crediting rule that three components share. Construct it on the spot from the
-// engine's store (`progress::SavedProgress saved(prefs());`); it holds nothing but the reference.
+// The thin layer through which components read and write saved progress: one
+// accessor pair per key, the ownership families, and the crediting rule that
+// three components share. Construct it on the spot from the engine's store
+// (`progress::SavedProgress saved(prefs());`); it holds nothing but the
+// reference.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +16,7 @@ namespace progress {
 
 class SavedProgress {
  public:
-  explicit SavedProgress(engine::Prefs& prefs) : m_prefs(prefs) {}
+  explicit SavedProgress(engine::Prefs &prefs) : m_prefs(prefs) {}
 
   int32_t coinsCost() const;
   void setCoinsCost(int32_t value);
@@ -30,7 +32,8 @@ class SavedProgress {
   // A run starts: nothing of it has been credited yet.
   void clearRunCredits();
 
-  // "Lose": exactly "T" means lost; any other value, the unset "" included, means the run goes on.
+  // "Lose": exactly "T" means lost; any other value, the unset "" included,
+  // means the run goes on.
   std::string lose() const;
   bool runLost() const;
   void setRunLost(bool lost);  // writes "T" or "F"
@@ -50,24 +53,37 @@ class SavedProgress {
   void setMusicKey(int32_t value);
   bool hasSeenTutorial() const;  // "Has Seen Tutorial" reads "True"
   void setHasSeenTutorial();
+  // Accessibility settings; a save that never set one reads 100 %, motion as it
+  // is, fly on the right.
+  int32_t textSize() const;           // 100, 125 or 150
+  void setTextSize(int32_t percent);  // 125 and 150 are kept as they are,
+                                      // anything else as 100
+  bool reduceMotion() const;
+  void setReduceMotion(bool on);  // writes 1 or -1
+  bool leftHanded() const;
+  void setLeftHanded(bool on);  // writes 1 or -1
   int32_t adPlay() const;
   int32_t rlAnimPossible() const;
   void setRlAnimPossible(int32_t value);
 
-  // Adds to the balances what the run's tallies gained since the previous credit, coins first, then money,
-  // and marks the tallies credited. The tallies stay as they are (the losing panel shows the whole run), so a
-  // loss, a continue, more pickups, a second loss and the way home pay every coin exactly once. Sums saturate
-  // at the 32-bit limits instead of wrapping.
+  // Adds to the balances what the run's tallies gained since the previous
+  // credit, coins first, then money, and marks the tallies credited. The
+  // tallies stay as they are (the losing panel shows the whole run), so a loss,
+  // a continue, more pickups, a second loss and the way home pay every coin
+  // exactly once. Sums saturate at the 32-bit limits instead of wrapping.
   void creditTalliesToBalances();
 
-  // The reward of a watched ad: adds `amount` to "Coins Cost" or to "Money Cost" (saturating).
+  // The reward of a watched ad: adds `amount` to "Coins Cost" or to "Money
+  // Cost" (saturating).
   void addToCoinsCost(int32_t amount);
   void addToMoneyCost(int32_t amount);
 
-  // The double-reward offer, in this order: both tallies doubled (money first), then "Money Cost" += the
-  // doubled money tally / 2, then "Coins Cost" += the doubled coin tally / 2 (halving truncates toward zero).
-  // What it pays counts as credited. After a loss that credited the run, the balances hold its gains twice,
-  // the tallies show them doubled, and a later credit pays nothing more.
+  // The double-reward offer, in this order: both tallies doubled (money first),
+  // then "Money Cost" += the doubled money tally / 2, then "Coins Cost" += the
+  // doubled coin tally / 2 (halving truncates toward zero). What it pays counts
+  // as credited. After a loss that credited the run, the balances hold its
+  // gains twice, the tallies show them doubled, and a later credit pays nothing
+  // more.
   void doubleRunReward();
 
   // a + b, held within the 32-bit range.
@@ -77,7 +93,7 @@ class SavedProgress {
   // Pays the gain of one tally since its last credit into its balance.
   void credit(std::string_view balanceKey, std::string_view tallyKey, std::string_view creditedKey);
 
-  engine::Prefs& m_prefs;
+  engine::Prefs &m_prefs;
 };
 
 }  // namespace progress

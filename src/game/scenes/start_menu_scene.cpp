@@ -3,9 +3,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/action.hpp"
+#include "engine/animation_clip.hpp"
+#include "engine/animator.hpp"
+#include "engine/audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_builder.hpp"
 #include "game/ads/startingForAds.hpp"
-#include "game/assets/sprite_library.hpp"
 #include "game/assets/sound_bank.hpp"
+#include "game/assets/sprite_library.hpp"
+#include "game/kit/AccessibilitySettings.hpp"
+#include "game/kit/FitInCanvas.hpp"
 #include "game/menus/audioScript.hpp"
 #include "game/menus/buttonsManager.hpp"
 #include "game/menus/buttonseffect.hpp"
@@ -16,116 +27,126 @@
 #include "game/menus/sceneChanger.hpp"
 #include "game/menus/songonOff.hpp"
 #include "game/menus/startingThings.hpp"
-#include "engine/action.hpp"
-#include "engine/animation_clip.hpp"
-#include "engine/animator.hpp"
-#include "engine/audio.hpp"
-#include "engine/engine.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/graphic.hpp"
-#include "engine/ui/ui_builder.hpp"
 #include "game/scenes/menu_kit.hpp"
 #include "game/scenes/start_menu_panels.hpp"
+#include "game/scenes/ui_size.hpp"
 #include "game/scenes/watch_ad_buttons.hpp"
 
 namespace scenes {
 
 namespace {
 
+using engine::bindAction;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
-using engine::bindAction;
 using engine::ui::Button;
 using engine::ui::ElementDef;
 using namespace menu;
 
 struct Main {
-  GameObject* group = nullptr;
-  Button* play = nullptr;
-  Button* modes = nullptr;
-  Button* shop = nullptr;
-  Button* settings = nullptr;
+  GameObject *group = nullptr;
+  Button *play = nullptr;
+  Button *modes = nullptr;
+  Button *shop = nullptr;
+  Button *settings = nullptr;
 };
 
-// Title, Play, Modes, Shop and the reward spots at the centre; Settings in the top-right corner.
-Main addMainButtons(GameObject& canvas) {
-  engine::Engine& engine = canvas.engine();
+// Title, Play, Modes, Shop and the reward spots at the centre; Settings in the
+// top-right corner.
+Main addMainButtons(GameObject &canvas) {
+  engine::Engine &engine = canvas.engine();
   Main main;
   main.group = &engine::ui::addElement(canvas, ElementDef::fill("MainButtons")).gameObject();
-  GameObject& group = *main.group;
-  auto& title = addLabel(group, ElementDef::at("Title", {0, 200}, {520, 84}), "FEATHERLINE", 64, kWhite, true);
-  auto& titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
+  GameObject &group = *main.group;
+  auto &title = addLabel(group, ElementDef::at("Title", {0, 200}, {520, 84}), "FEATHERLINE", 64, kWhite, true);
+  auto &titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
   titleShadow.effectColor = Color{0.12f, 0.22f, 0.5f, 0.5f};
   titleShadow.effectDistance = Vec2(0, -5);
-  addLabel(group, ElementDef::at("Tagline", {0, 145}, {480, 36}), "Fly. Collect. Dodge.", 26,
-           Color{1, 1, 1, 0.92f}, true);
+  addLabel(group, ElementDef::at("Tagline", {0, 145}, {340, 36}), "Fly. Collect. Dodge.", 26, Color{1, 1, 1, 0.92f},
+           true);
 
-  main.play = &addRaisedButton(group, ElementDef::at("PlayButton", {0, 40}, {280, 100}), "PLAY", kGreen, 44, "play");
+  // Play and the triangle that points at it, in one row that a large text size
+  // may show smaller but whole; the logo above shrinks to the screen's width
+  // too.
+  title.gameObject().addComponent<game::FitInCanvas>().margin = 4;
+  GameObject &playRow = engine::ui::addElement(group, ElementDef::at("PlayRow", {0, 40}, {430, 100})).gameObject();
+  playRow.addComponent<game::FitInCanvas>().margin = 0;
+  main.play = &addRaisedButton(playRow, ElementDef::at("PlayButton", {0, 0}, {280, 100}), "PLAY", kGreen, 44, "play");
   // A triangle that points at Play and, one visit in six, bobs towards it.
-  auto& pointer = engine::ui::addImage(group, ElementDef::at("Triangle", {-185, 40}, {44, 44}), kGold,
+  auto &pointer = engine::ui::addImage(playRow, ElementDef::at("Triangle", {-185, 0}, {44, 44}), kGold,
                                        assets::librarySprite(engine, "play"));
   pointer.raycastTarget = false;
   auto bob = engine::makeClip("Bob", 0.9f, true);
-  bob->position("", {{0.0f, Vec3(-190, 40, 0)}, {0.45f, Vec3(-172, 40, 0)}, {0.9f, Vec3(-190, 40, 0)}});
-  auto& bobbing = pointer.gameObject().addComponent<engine::Animator>();
+  bob->position("", {{0.0f, Vec3(-190, 0, 0)}, {0.45f, Vec3(-172, 0, 0)}, {0.9f, Vec3(-190, 0, 0)}});
+  auto &bobbing = pointer.gameObject().addComponent<engine::Animator>();
   bobbing.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   bobbing.addState("Bob", bob);
   pointer.gameObject().addComponent<game::movememingTraingle>();
 
-  main.modes = &addRaisedButton(group, ElementDef::at("ModesButton", {-95, -72}, {176, 70}), "Modes", kBlue, 30);
-  main.shop = &addRaisedButton(group, ElementDef::at("ShopButton", {95, -72}, {176, 70}), "Shop", kOrange, 30);
+  main.modes = &addRaisedButton(group, ElementDef::at("ModesButton", {-88, -72}, {164, 70}), "Modes", kBlue, 30);
+  main.shop = &addRaisedButton(group, ElementDef::at("ShopButton", {88, -72}, {164, 70}), "Shop", kOrange, 30);
   // Watch an ad for 100 coins or 10 money.
   addWatchAdButtons(group, false, {0, -180});
 
-  main.settings = &addIconButton(group, ElementDef::at("SettingsButton", {-58, -58}, {84, 84}, {1, 1}), "gear", kViolet);
+  main.settings =
+      &addIconButton(group, ElementDef::at("SettingsButton", {-58, -58}, {84, 84}, {1, 1}), "gear", kViolet);
   return main;
 }
 
 }  // namespace
 
-void buildStartMenuScene(engine::Engine& engine) {
+void buildStartMenuScene(engine::Engine &engine) {
   addCamera(engine);
-  auto* bank = engine.findService<assets::SoundBank>();
+  auto *bank = engine.findService<assets::SoundBank>();
 
-  // The menu's music starts switched off; the settings switch it on from the saved setting.
-  GameObject& musicObject = engine.createObject("MenuMusic");
-  auto& music = musicObject.addComponent<engine::AudioSource>();
+  // The menu's music starts switched off; the settings switch it on from the
+  // saved setting.
+  GameObject &musicObject = engine.createObject("MenuMusic");
+  auto &music = musicObject.addComponent<engine::AudioSource>();
   if (bank) music.clip = bank->music();
   music.loop = true;
   music.playOnEnable = true;
   music.volume = 0.6f;
   music.setEnabled(false);
 
-  GameObject& canvas = engine::ui::addCanvas(engine, "Canvas");
+  GameObject &canvas = addSizedCanvas(engine, "Canvas");
   addSky(canvas);
   const Main main = addMainButtons(canvas);
   const PhonesPanel phones = addPhonesPanel(canvas);
   const ModesPanel modes = addModesPanel(canvas);
   const SettingsPanel settings = addSettingsPanel(canvas);
 
-  GameObject& control = engine.createObject("MenuControl");
-  auto& click = control.addComponent<game::audioScript>();
+  GameObject &control = engine.createObject("MenuControl");
+  auto &click = control.addComponent<game::audioScript>();
   click.audioPlayer = control.addComponent<engine::AudioSource>();
   if (bank) click.fx = bank->click();
   control.addComponent<game::songonOff>().ad = music;
   control.addComponent<game::startingThings>();
-  // The start-up interstitial: on every visit of the menu, shown as soon as one loads.
+  // The start-up interstitial: on every visit of the menu, shown as soon as one
+  // loads.
   control.addComponent<game::startingForAds>();
 
-  auto& manager = control.addComponent<game::buttonsManager>();
+  auto &manager = control.addComponent<game::buttonsManager>();
   manager.onOff = *settings.soundLabel;
   manager.musicOnOff = *settings.musicLabel;
   manager.panelAnimator = *settings.animator;
   manager.ad = music;
   manager.filled = kGreen;
   manager.unFilled = kMuted;
-  auto& effects = control.addComponent<game::buttonseffect>();
+  const AccessibilityPanel &access = settings.accessibilityPanel;
+  auto &accessibility = control.addComponent<game::AccessibilitySettings>();
+  accessibility.panel = *access.root;
+  accessibility.canvas = *canvas.getComponent<engine::ui::Canvas>();
+  accessibility.sizeLabel = *access.sizeLabel;
+  accessibility.motionLabel = *access.motionLabel;
+  accessibility.handLabel = *access.handLabel;
+  auto &effects = control.addComponent<game::buttonseffect>();
   effects.settingButtonTransform = main.settings->gameObject();
   effects.storeButtonTransform = main.shop->gameObject();
 
-  auto& phonesScript = control.addComponent<game::phoneAnimScript>();
+  auto &phonesScript = control.addComponent<game::phoneAnimScript>();
   phonesScript.thePhonesPanel = *phones.root;
   phonesScript.isPlayButton = true;
   phonesScript.portaitButton = phones.portrait->gameObject();
@@ -135,16 +156,34 @@ void buildStartMenuScene(engine::Engine& engine) {
   phonesScript.downlandscapeButton = *phones.landscapeDown;
   phonesScript.uplandscapeButton = *phones.landscapeUp;
 
-  auto& modesScript = control.addComponent<game::chooseMode>();
+  auto &modesScript = control.addComponent<game::chooseMode>();
   modesScript.modesPanel = *modes.root;
-  auto& modesSwitch = control.addComponent<game::hideOneShowOne>();
+  auto &modesSwitch = control.addComponent<game::hideOneShowOne>();
   modesSwitch.regularObject = *main.group;
   modesSwitch.unRegularObject = *modes.root;
 
   // Every button clicks when pressed (with sound on).
-  for (Button* button : {main.play, main.modes, main.shop, main.settings, phones.portrait, phones.landscape, phones.close,
-                         modes.firstMode, modes.playground, modes.close, settings.sound, settings.music,
-                         settings.photos, settings.community, settings.support, settings.close}) {
+  for (Button *button : {main.play,
+                         main.modes,
+                         main.shop,
+                         main.settings,
+                         phones.portrait,
+                         phones.landscape,
+                         phones.close,
+                         modes.firstMode,
+                         modes.playground,
+                         modes.close,
+                         settings.sound,
+                         settings.music,
+                         settings.photos,
+                         settings.community,
+                         settings.support,
+                         settings.close,
+                         settings.accessibility,
+                         access.textSize,
+                         access.reduceMotion,
+                         access.leftHanded,
+                         access.close}) {
     button->onPress.add(bindAction(click, &game::audioScript::playEffect));
   }
   main.play->onClick.add(bindAction(phonesScript, &game::phoneAnimScript::showPanel));
@@ -158,8 +197,9 @@ void buildStartMenuScene(engine::Engine& engine) {
 
   main.modes->onClick.add(bindAction(modesScript, &game::chooseMode::ShowModePanel));
   modes.close->onClick.add(bindAction(modesSwitch, &game::hideOneShowOne::showRegularCase));
-  for (const auto& [button, scene] : {std::pair{modes.firstMode, "firstMode"}, std::pair{modes.playground, "playground"}}) {
-    auto& changer = button->gameObject().addComponent<game::sceneChanger>();
+  for (const auto &[button, scene] :
+       {std::pair{modes.firstMode, "firstMode"}, std::pair{modes.playground, "playground"}}) {
+    auto &changer = button->gameObject().addComponent<game::sceneChanger>();
     changer.sceneToName = scene;
     button->onClick.add(bindAction(changer, &game::sceneChanger::Go));
   }
@@ -173,6 +213,11 @@ void buildStartMenuScene(engine::Engine& engine) {
   settings.close->onClick.add(bindAction(manager, &game::buttonsManager::closeSettings));
   settings.sound->onClick.add(bindAction(manager, &game::buttonsManager::Sound));
   settings.music->onClick.add(bindAction(manager, &game::buttonsManager::Music));
+  settings.accessibility->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::open));
+  access.close->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::close));
+  access.textSize->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::nextTextSize));
+  access.reduceMotion->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::switchReduceMotion));
+  access.leftHanded->onClick.add(bindAction(accessibility, &game::AccessibilitySettings::switchLeftHanded));
   settings.photos->onClick.add(bindAction(manager, &game::buttonsManager::GoToInstagram));
   settings.community->onClick.add(bindAction(manager, &game::buttonsManager::GoToFaceBook));
   settings.support->onClick.add(bindAction(manager, &game::buttonsManager::GoToPateron));

@@ -1,6 +1,7 @@
-// The tutorial and the start menu as the game builds them: readable, unique names for everything a player can
-// press, the menu's music after the saved setting, a press that reaches its panel, and, in a real window, the
-// menu drawn in both orientations with the test ad and its banner over it.
+// The tutorial and the start menu as the game builds them: readable, unique
+// names for everything a player can press, the menu's music after the saved
+// setting, a press that reaches its panel, and, in a real window, the menu
+// drawn in both orientations with the test ad and its banner over it.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 #include <set>
 
 #include "engine/audio.hpp"
-#include "engine/scripted_ads.hpp"
 #include "engine/screen.hpp"
+#include "engine/scripted_ads.hpp"
 #include "engine/ui/button.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/menus/buttonsManager.hpp"
@@ -23,23 +24,26 @@ namespace {
 TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
   auto engine = testing_support::makeHeadlessEngine();
   scenes::registerScenes(engine->scenes());
-  EXPECT_EQ(engine->scenes().names().front(), "tutorial");  // the scene the game opens
+  EXPECT_EQ(engine->scenes().names().front(),
+            "tutorial");  // the scene the game opens
   const std::map<std::string, std::set<std::string>> expected = {
       {"tutorial", {"SkipButton"}},
       {"startMenu",
-       {"PlayButton", "ModesButton", "ShopButton", "SettingsButton", "PortraitButton", "LandscapeButton",
-        "ClosePhones", "FirstModeButton", "PlaygroundButton", "CloseModes", "SoundButton", "MusicButton",
-        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings", "WatchAdForCoins", "WatchAdForMoney"}},
+       {"PlayButton",         "ModesButton",      "ShopButton",        "SettingsButton",      "PortraitButton",
+        "LandscapeButton",    "ClosePhones",      "FirstModeButton",   "PlaygroundButton",    "CloseModes",
+        "SoundButton",        "MusicButton",      "PhotosLink",        "CommunityLink",       "SupportLink",
+        "CloseSettings",      "WatchAdForCoins",  "WatchAdForMoney",   "AccessibilityButton", "TextSizeButton",
+        "ReduceMotionButton", "LeftHandedButton", "CloseAccessibility"}},
   };
-  for (const auto& [scene, buttons] : expected) {
+  for (const auto &[scene, buttons] : expected) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(engine->loadSceneNow(scene));
     std::multiset<std::string> names;
-    for (const auto& object : engine->objects()) {
+    for (const auto &object : engine->objects()) {
       if (object->getComponent<engine::ui::Button>()) names.insert(object->name());
     }
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), buttons);
-    for (const std::string& name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
+    for (const std::string &name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
   }
 }
 
@@ -51,7 +55,7 @@ TEST(MenuScenes, TheMenuPlaysItsMusicOnlyWhenTheSettingSaysSo) {
     progress::SavedProgress(engine->prefs()).setMusicKey(setting);
     engine->loadSceneNow("startMenu");
     for (int i = 0; i < 3; ++i) engine->runFrame(1.0 / 60);
-    const auto& audio = dynamic_cast<engine::HeadlessAudio&>(engine->service<engine::Audio>());
+    const auto &audio = dynamic_cast<engine::HeadlessAudio &>(engine->service<engine::Audio>());
     EXPECT_EQ(audio.loopsPlaying().size(), setting == 1 ? 1u : 0u);
     EXPECT_EQ(engine->service<engine::Screen>().orientation(), engine::Orientation::Portrait);
   }
@@ -97,8 +101,9 @@ TEST(MenuScenes, TheSettingsSwitchesShowTheSavedSettingsWhoeverWroteThem) {
 struct Pixel {
   int r, g, b;
 };
-Pixel pixel(const engine::Image& image, int x, int y) {
-  const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+Pixel pixel(const engine::Image &image, int x, int y) {
+  const uint8_t *p =
+      &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2]};
 }
 
@@ -126,13 +131,15 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   EXPECT_GT(playSideways.g, playSideways.r + 60);
 
   // The menu's start-up test ad covers everything once it has loaded (0.5 s)...
-  auto& ads = w.engine->service<engine::AdService>();
+  auto &ads = w.engine->service<engine::AdService>();
   w.run(30);
   ASSERT_TRUE(ads.fullScreenAdShowing());
   auto covered = w.renderer().lastFrame();
   const Pixel backdrop = pixel(*covered, 8, 270);
-  EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 90);  // the ad's dark backdrop, not the sky
-  // ... until its viewer has watched it (2 s). A banner then runs along the bottom.
+  EXPECT_LT(backdrop.r + backdrop.g + backdrop.b,
+            90);  // the ad's dark backdrop, not the sky
+  // ... until its viewer has watched it (2 s). A banner then runs along the
+  // bottom.
   w.run(125);
   ASSERT_FALSE(ads.fullScreenAdShowing());
   auto banner = ads.createBannerView("featherline-test/interstitial");

@@ -1,6 +1,8 @@
-// The run's HUD drawn in a real window with the test banner loaded, in both orientations, read back from its
-// picture: the hearts, a long score, the fly, turbo and pause buttons and the banner each take pixels of their
-// own. Each one's pixels are found by drawing the same frame with and without it.
+// The run's HUD drawn in a real window with the test banner loaded, in both
+// orientations and at the normal and the largest text size, read back from its
+// picture: the hearts, a long score, the fly, turbo and pause buttons and the
+// banner each take pixels of their own. Each one's pixels are found by drawing
+// the same frame with and without it.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +10,13 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/object_lookup.hpp"
 #include "engine/ads.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/graphic.hpp"
+#include "game/progress/saved_progress.hpp"
 #include "support/window_fixture.hpp"
 
 namespace {
@@ -20,17 +24,17 @@ namespace {
 struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
   bool empty() const { return right < left; }
-  bool overlaps(const PixelBox& o) const {
+  bool overlaps(const PixelBox &o) const {
     return !(right < o.left || o.right < left || bottom < o.top || o.bottom < top);
   }
 };
 
-std::ostream& operator<<(std::ostream& out, const PixelBox& b) {
+std::ostream &operator<<(std::ostream &out, const PixelBox &b) {
   return out << "[" << b.left << ".." << b.right << " x " << b.top << ".." << b.bottom << "]";
 }
 
 // Where two pictures of one size differ.
-PixelBox differing(const engine::Image& a, const engine::Image& b) {
+PixelBox differing(const engine::Image &a, const engine::Image &b) {
   PixelBox box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
@@ -47,23 +51,26 @@ PixelBox differing(const engine::Image& a, const engine::Image& b) {
   return box;
 }
 
-TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations) {
+TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientationsAndSizes) {
   auto w = testing_support::WindowedEngine::open();
   ASSERT_TRUE(w);
-  auto& ads = w.engine->service<engine::AdService>();
-  auto* adsOverlay = dynamic_cast<engine::OverlayDrawer*>(&ads);
+  auto &ads = w.engine->service<engine::AdService>();
+  auto *adsOverlay = dynamic_cast<engine::OverlayDrawer *>(&ads);
   ASSERT_TRUE(adsOverlay);
   // Drawn again from the same state: only what the test hides or shows changes.
   auto picture = [&w]() {
     w.show();
-    w.renderer().render(*w.engine);  // into the buffer that is shown next, which lastFrame() reads back
+    w.renderer().render(*w.engine);  // into the buffer that is shown next, which
+                                     // lastFrame() reads back
     std::optional<engine::Image> frame = w.renderer().lastFrame();
     EXPECT_TRUE(frame);
     return frame ? *frame : engine::Image{};
   };
   engine::Handle<engine::BannerView> banner;
-  for (const char* scene : {"thirdMode", "secondMode"}) {
-    SCOPED_TRACE(scene);
+  for (const auto &[scene, percent] : {std::pair{"thirdMode", 100}, std::pair{"secondMode", 100},
+                                       std::pair{"thirdMode", 150}, std::pair{"secondMode", 150}}) {
+    SCOPED_TRACE(std::string(scene) + " at " + std::to_string(percent) + " %");
+    progress::SavedProgress(w.engine->prefs()).setTextSize(percent);  // the player's text and button size
     ASSERT_TRUE(w.engine->loadSceneNow(scene));
     if (!banner) {
       banner = ads.createBannerView("featherline/banner/test");
@@ -72,19 +79,19 @@ TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations
     w.run(35);  // the banner loads in half a second
     ASSERT_TRUE(ads.displayedBanner());
     std::string error;
-    auto find = [&](const char* name) {
-      engine::GameObject* object = app::findOneObject(*w.engine, name, error);
+    auto find = [&](const char *name) {
+      engine::GameObject *object = app::findOneObject(*w.engine, name, error);
       EXPECT_TRUE(object) << error;
       return object;
     };
-    engine::GameObject* score = find("Score");
+    engine::GameObject *score = find("Score");
     ASSERT_TRUE(score);
     score->getComponent<engine::ui::Text>()->text = "123456";  // a long run's score
 
     const engine::Image all = picture();
     std::map<std::string, PixelBox> boxes;
-    for (const char* name : {"HealthBar", "Score", "FlyButton", "TurboButton", "PauseButton"}) {
-      engine::GameObject* object = find(name);
+    for (const char *name : {"HealthBar", "Score", "FlyButton", "TurboButton", "PauseButton"}) {
+      engine::GameObject *object = find(name);
       ASSERT_TRUE(object);
       object->setActive(false);
       boxes[name] = differing(all, picture());
@@ -94,7 +101,7 @@ TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations
     boxes["banner"] = differing(all, picture());
     w.renderer().addOverlay(*adsOverlay);
 
-    const PixelBox& strip = boxes["banner"];
+    const PixelBox &strip = boxes["banner"];
     EXPECT_NEAR(strip.right - strip.left + 1, 320, 2) << strip;
     EXPECT_NEAR(strip.bottom - strip.top + 1, 50, 2) << strip;
     for (auto a = boxes.begin(); a != boxes.end(); ++a) {

@@ -155,6 +155,8 @@ void BotPlayer::beforeFrame() {
   }
   const BotDecision decision = m_planner.decide(world);
   if (auto* input = m_engine.findService<engine::Input>()) {
+    // The bot steers with the tilt as it comes, whatever the player set, so its runs compare across saves.
+    input->setTiltTuning({});
     const Vec3 now = input->acceleration();
     input->setDeviceAcceleration({decision.tilt, now.y, now.z});
   }

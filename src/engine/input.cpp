@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "engine/assert.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 
@@ -46,8 +48,17 @@ std::optional<Key> keyFromName(std::string_view name) {
 }
 
 Vec3 Input::acceleration() const {
-  const float x = std::clamp(m_horizontalRamp + m_stick.x + m_sensor.x, -1.0f, 1.0f);
+  const float posed = (m_stick.x - m_tuning.stickLevel) + (m_sensor.x - m_tuning.sensorLevel);
+  const float tilt = m_horizontalRamp + (m_tuning.inverted ? -posed : posed);
+  const float x = std::clamp(tilt * m_tuning.sensitivity, -1.0f, 1.0f);
   return {x, m_sensor.y, m_sensor.z};
+}
+
+void Input::setTiltTuning(const TiltTuning& tuning) {
+  ENGINE_ASSERT(tuning.sensitivity > 0.0f && std::isfinite(tuning.sensitivity) && std::isfinite(tuning.sensorLevel) &&
+                    std::isfinite(tuning.stickLevel),
+                "a tilt tuning needs a positive sensitivity and finite levels");
+  m_tuning = tuning;
 }
 
 bool Input::pointerHeld() const {

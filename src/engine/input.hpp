@@ -12,7 +12,8 @@
 //
 // On a desktop: <- / -> or A / D tilt with a smooth ramp (kRampPerSecond), a gamepad's left stick and a real
 // accelerometer add to it; the same keys and W / S or the up and down arrows drive the axes. The left mouse
-// button is one finger; the right button adds a second.
+// button is one finger; the right button adds a second. The player's tilt tuning (TiltTuning) shapes the tilt
+// only, never the axes.
 
 #include <array>
 #include <cstdint>
@@ -52,6 +53,21 @@ struct PointerEvent {
   Vec2 position{0.0f};
 };
 
+// How the player likes the tilt: a sensitivity for every source of it, and for the accelerometer and the stick
+// the pose that reads as level and whether the direction is turned round. The keys are never levelled or
+// inverted: a key has no pose, and right must stay right on a keyboard.
+struct TiltTuning {
+  float sensitivity = 1.0f;  // multiplies the tilt before it is clamped to -1..1
+  float sensorLevel = 0.0f;  // accelerometer x (g) that reads as level
+  float stickLevel = 0.0f;   // stick x that reads as level
+  bool inverted = false;
+
+  bool operator==(const TiltTuning& o) const {
+    return sensitivity == o.sensitivity && sensorLevel == o.sensorLevel && stickLevel == o.stickLevel &&
+           inverted == o.inverted;
+  }
+};
+
 struct KeyEvent {
   Key key = Key::Unknown;
   bool down = false;
@@ -69,8 +85,13 @@ class Input : public Service {
   explicit Input(Log* log = nullptr) : m_log(log) {}
 
   // --- Readings --------------------------------------------------------------------------------------------
-  // x: keyboard ramp + gamepad stick + accelerometer, clamped to [-1, 1]; y and z from the accelerometer.
+  // x: keyboard ramp + gamepad stick + accelerometer as the tilt tuning shapes them, clamped to [-1, 1]; y and
+  // z from the accelerometer as it reads.
   Vec3 acceleration() const;
+  // The accelerometer's and the stick's sideways readings before any tuning (what a calibration takes as level).
+  float rawSensorTilt() const { return m_sensor.x; }
+  float rawStickTilt() const { return m_stick.x; }
+  const TiltTuning& tiltTuning() const { return m_tuning; }
   // Fingers on the screen (mouse buttons count as fingers).
   int touchCount() const { return static_cast<int>(m_pointers.size()); }
   // The primary pointer is held: the left mouse button, or any finger.
@@ -105,6 +126,8 @@ class Input : public Service {
   void movePointerTo(Vec2 position);
   // Accelerometer reading in g; headless runs get the tilt of the script here.
   void setDeviceAcceleration(Vec3 acceleration) { m_sensor = acceleration; }
+  // Kept until changed: the tuning outlives scene loads like the devices it tunes.
+  void setTiltTuning(const TiltTuning& tuning);
   // Gamepad left stick, -1..1 per axis after the dead zone; y is up.
   void setStick(Vec2 stick) { m_stick = stick; }
   // A fixed value for a named axis, replacing keys and stick (the script's "axis"); false for an unknown name.
@@ -133,6 +156,7 @@ class Input : public Service {
   std::vector<KeyEvent> m_keyEvents;
   Vec3 m_sensor{0.0f};
   Vec2 m_stick{0.0f};
+  TiltTuning m_tuning;
   float m_horizontalRamp = 0.0f;
   float m_verticalRamp = 0.0f;
   std::optional<float> m_horizontalOverride;

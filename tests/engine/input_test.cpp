@@ -1,6 +1,9 @@
-// Input readings: the keyboard tilt ramp, fingers from the mouse and the script, keys of this frame, axes.
+// Input readings: the keyboard tilt ramp and the player's tilt tuning, fingers from the mouse and the script,
+// keys of this frame, axes.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -43,6 +46,42 @@ TEST(Input, TheKeyboardTiltRampsTowardsFullTiltAndBack) {
   input.setDeviceAcceleration({0.7f, 0.0f, -1.0f});
   EXPECT_FLOAT_EQ(input.acceleration().x, 1.0f);
   EXPECT_FLOAT_EQ(input.acceleration().z, -1.0f);
+}
+
+TEST(Input, TheTiltTuningLevelsAndInvertsTheSensorAndTheStickAndScalesEverySource) {
+  struct Case {
+    const char* what;
+    engine::TiltTuning tuning;
+    float sensor, stick;
+    bool rightKey;  // held long enough for full keyboard tilt
+    float tilt;
+  };
+  const Case cases[] = {
+      {"untuned", {}, 0.3f, 0.0f, false, 0.3f},
+      {"half as sensitive", {0.5f, 0, 0, false}, 0.3f, 0.2f, false, 0.25f},
+      {"twice as sensitive, clamped", {2.0f, 0, 0, false}, 0.6f, 0.0f, false, 1.0f},
+      {"the phone held tilted reads level", {1.0f, 0.4f, 0, false}, 0.4f, 0.0f, false, 0.0f},
+      {"and tilting further from there", {1.0f, 0.4f, 0, false}, 0.5f, 0.0f, false, 0.1f},
+      {"a stick held off-centre reads level", {1.0f, 0, -0.2f, false}, 0.0f, -0.2f, false, 0.0f},
+      {"inverted", {1.0f, 0, 0, true}, 0.3f, 0.1f, false, -0.4f},
+      {"inverted after levelling", {1.0f, 0.4f, 0, true}, 0.5f, 0.0f, false, -0.1f},
+      {"the keys only feel the sensitivity", {0.5f, 0.4f, 0.3f, true}, 0.4f, 0.3f, true, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input input;
+    input.setTiltTuning(c.tuning);
+    input.setDeviceAcceleration({c.sensor, -0.5f, -0.8f});
+    input.setStick({c.stick, 0.7f});
+    input.setKey(Key::Right, c.rightKey);
+    input.advance(1.0f);
+    EXPECT_NEAR(input.acceleration().x, c.tilt, 1e-5f);
+    EXPECT_FLOAT_EQ(input.acceleration().y, -0.5f);  // only the sideways tilt is tuned
+    EXPECT_FLOAT_EQ(input.rawSensorTilt(), c.sensor);
+    EXPECT_FLOAT_EQ(input.rawStickTilt(), c.stick);
+    // The axes are no tilt: the stick and the keys drive them as they are.
+    EXPECT_NEAR(input.axis(Input::kHorizontal), std::clamp(c.stick + (c.rightKey ? 1.0f : 0.0f), -1.0f, 1.0f), 1e-5f);
+  }
 }
 
 TEST(Input, MouseButtonsAndScriptFingersCountAsTouches) {

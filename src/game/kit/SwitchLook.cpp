@@ -15,6 +15,8 @@ bool SwitchLook::isOn() const {
       return saved.reduceMotion();
     case Setting::LeftHanded:
       return saved.leftHanded();
+    case Setting::InvertTilt:
+      return saved.tiltInverted();
   }
   return false;
 }

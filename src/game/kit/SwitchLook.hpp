@@ -1,7 +1,8 @@
 #pragma once
-// The look of a settings switch: green while its saved setting is on ("soundKey" or "musicKey" reads 1, reduced
-// motion or left-handed controls are chosen), grey otherwise, read every frame, so the switch shows the setting
-// in force whoever changed it (the switch itself, the tutorial, a rewarded ad holding the music).
+// The look of a settings switch: green while its saved setting is on ("soundKey" or "musicKey" reads 1; reduced
+// motion, left-handed controls or an inverted tilt are chosen), grey otherwise, read every frame, so the switch
+// shows the setting in force whoever changed it (the switch itself, the tutorial, a rewarded ad holding the
+// music).
 
 #include "engine/component.hpp"
 #include "engine/math.hpp"
@@ -12,7 +13,7 @@ namespace game {
 
 class SwitchLook : public engine::Component {
  public:
-  enum class Setting { Sound, Music, ReduceMotion, LeftHanded };
+  enum class Setting { Sound, Music, ReduceMotion, LeftHanded, InvertTilt };
   Setting setting = Setting::Sound;
   Ref<engine::ui::Image> face;
   engine::Color on{0.22f, 0.74f, 0.42f, 1};

@@ -19,6 +19,8 @@ inline constexpr std::string_view kMoneyCreditedInSingleGame = "Money credited i
 // The run-lost flag: the string "T" while lost, "F" otherwise.
 inline constexpr std::string_view kLose = "Lose";
 inline constexpr std::string_view kScore = "Score";
+// The highest score a run has ended with on this device; 0 until a run has scored.
+inline constexpr std::string_view kBestScore = "Best Score";
 // Selected items, 0-based.
 inline constexpr std::string_view kSkin = "Skin";
 inline constexpr std::string_view kTail = "Tail";
@@ -27,6 +29,12 @@ inline constexpr std::string_view kWing = "Wing";
 // plays).
 inline constexpr std::string_view kSoundKey = "soundKey";
 inline constexpr std::string_view kMusicKey = "musicKey";
+// Tilt settings. Each reads 0 until set, which means the tilt as it always was: 100 % sensitivity, the flat
+// device and the centred stick level, not inverted. The levels are sideways readings in thousandths.
+inline constexpr std::string_view kTiltSensitivity = "Tilt Sensitivity";  // percent, 50 to 200
+inline constexpr std::string_view kTiltLevel = "Tilt Level";              // the accelerometer's level pose
+inline constexpr std::string_view kStickLevel = "Stick Level";            // the gamepad stick's level pose
+inline constexpr std::string_view kTiltInvert = "Tilt Invert";            // 1: inverted
 inline constexpr std::string_view kHasSeenTutorial = "Has Seen Tutorial";
 // Accessibility. The size of text and buttons in percent: 125 or 150; anything
 // else (0 never set) is 100.

@@ -1,5 +1,6 @@
 #include "game/progress/saved_progress.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +14,8 @@ int32_t clamped(int64_t value) {
   if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
 }
+
+constexpr int32_t kFullTilt = 1000;  // a level pose of full tilt, in thousandths
 }  // namespace
 
 int32_t SavedProgress::coinsCost() const { return m_prefs.getInt(kCoinsCost); }
@@ -36,6 +39,8 @@ void SavedProgress::setRunLost(bool lost) { m_prefs.setString(kLose, std::string
 
 int32_t SavedProgress::score() const { return m_prefs.getInt(kScore); }
 void SavedProgress::setScore(int32_t value) { m_prefs.setInt(kScore, value); }
+int32_t SavedProgress::bestScore() const { return m_prefs.getInt(kBestScore); }
+void SavedProgress::setBestScore(int32_t value) { m_prefs.setInt(kBestScore, value); }
 
 int32_t SavedProgress::selected(ItemKind kind) const { return m_prefs.getInt(kindInfo(kind).selectionKey); }
 void SavedProgress::setSelected(ItemKind kind, int32_t index) { m_prefs.setInt(kindInfo(kind).selectionKey, index); }
@@ -47,6 +52,24 @@ int32_t SavedProgress::soundKey() const { return m_prefs.getInt(kSoundKey); }
 void SavedProgress::setSoundKey(int32_t value) { m_prefs.setInt(kSoundKey, value); }
 int32_t SavedProgress::musicKey() const { return m_prefs.getInt(kMusicKey); }
 void SavedProgress::setMusicKey(int32_t value) { m_prefs.setInt(kMusicKey, value); }
+int32_t SavedProgress::tiltSensitivity() const {
+  const int32_t percent = m_prefs.getInt(kTiltSensitivity);
+  if (percent == 0) return 100;  // never set: the tilt as it always was
+  return std::clamp(percent, kMinTiltSensitivity, kMaxTiltSensitivity);
+}
+void SavedProgress::setTiltSensitivity(int32_t percent) {
+  m_prefs.setInt(kTiltSensitivity, std::clamp(percent, kMinTiltSensitivity, kMaxTiltSensitivity));
+}
+int32_t SavedProgress::tiltLevel() const { return std::clamp(m_prefs.getInt(kTiltLevel), -kFullTilt, kFullTilt); }
+void SavedProgress::setTiltLevel(int32_t thousandths) {
+  m_prefs.setInt(kTiltLevel, std::clamp(thousandths, -kFullTilt, kFullTilt));
+}
+int32_t SavedProgress::stickLevel() const { return std::clamp(m_prefs.getInt(kStickLevel), -kFullTilt, kFullTilt); }
+void SavedProgress::setStickLevel(int32_t thousandths) {
+  m_prefs.setInt(kStickLevel, std::clamp(thousandths, -kFullTilt, kFullTilt));
+}
+bool SavedProgress::tiltInverted() const { return m_prefs.getInt(kTiltInvert) == 1; }
+void SavedProgress::setTiltInverted(bool inverted) { m_prefs.setInt(kTiltInvert, inverted ? 1 : 0); }
 bool SavedProgress::hasSeenTutorial() const { return m_prefs.getString(kHasSeenTutorial) == kTutorialSeen; }
 void SavedProgress::setHasSeenTutorial() { m_prefs.setString(kHasSeenTutorial, std::string(kTutorialSeen)); }
 namespace {

@@ -40,6 +40,8 @@ class SavedProgress {
 
   int32_t score() const;
   void setScore(int32_t value);
+  int32_t bestScore() const;
+  void setBestScore(int32_t value);
 
   int32_t selected(ItemKind kind) const;  // "Skin", "Wing" or "Tail"
   void setSelected(ItemKind kind, int32_t index);
@@ -51,6 +53,20 @@ class SavedProgress {
   void setSoundKey(int32_t value);
   int32_t musicKey() const;
   void setMusicKey(int32_t value);
+  // Tilt settings, read within their ranges whatever the save holds: the sensitivity in percent (50 to 200; the
+  // unset 0 reads 100), the level poses in thousandths of full tilt (-1000 to 1000), inverted when the key
+  // reads 1.
+  static constexpr int32_t kMinTiltSensitivity = 50;
+  static constexpr int32_t kMaxTiltSensitivity = 200;
+  int32_t tiltSensitivity() const;
+  void setTiltSensitivity(int32_t percent);  // brought into 50 to 200
+  int32_t tiltLevel() const;
+  void setTiltLevel(int32_t thousandths);  // brought into -1000 to 1000
+  int32_t stickLevel() const;
+  void setStickLevel(int32_t thousandths);
+  bool tiltInverted() const;
+  void setTiltInverted(bool inverted);  // writes 1 or 0
+
   bool hasSeenTutorial() const;  // "Has Seen Tutorial" reads "True"
   void setHasSeenTutorial();
   // Accessibility settings; a save that never set one reads 100 %, motion as it

@@ -276,6 +276,14 @@ void addLosingPanel(GameObject &canvas, RunCanvas &ui) {
   ui.doubleRewardFailed = &notice(ui.doubleReward->gameObject(), "DoubleRewardFailed", -45);
   ui.restart = &addRaisedButton(card, ElementDef::at("Restart", {-82, -150}, {150, 62}), "Restart", kGreen, 26);
   ui.losingHome = &addRaisedButton(card, ElementDef::at("Home", {82, -150}, {150, 62}), "Home", kBlue, 26);
+  // A sticker on the card's top-right corner, clear of the title's words.
+  GameObject& best = engine::ui::addImage(card, ElementDef::at("NewBest", {150, 162}, {150, 44}), kGold,
+                                          assets::librarySprite(card.engine(), "panel"))
+                         .gameObject();
+  best.getComponent<engine::ui::Image>()->raycastTarget = false;
+  best.transform().setLocalEulerAngles({0, 0, -12});
+  addLabel(best, ElementDef::fill("Label"), "New best!", 22, kInk, true);
+  ui.newBest = &best;
   ui.losingPanel->setActive(false);
 }
 

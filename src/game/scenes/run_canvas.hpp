@@ -29,6 +29,7 @@ struct RunCanvas {
   engine::ui::Button* pauseHome = nullptr;
   engine::GameObject* losingPanel = nullptr;
   engine::ui::Text* endScore = nullptr;
+  engine::GameObject* newBest = nullptr;  // the "New best!" sticker, hidden until a run beats the best
   engine::ui::Text* endCoins = nullptr;
   engine::ui::Text* endMoney = nullptr;
   engine::ui::Button* restart = nullptr;

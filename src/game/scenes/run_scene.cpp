@@ -18,6 +18,7 @@
 #include "engine/particle_system.hpp"
 #include "engine/render.hpp"
 #include "engine/rigidbody.hpp"
+#include "game/kit/BestScore.hpp"
 #include "game/kit/CameraShake.hpp"
 #include "game/presentation/camShake.hpp"
 #include "game/presentation/folowTheCube.hpp"
@@ -359,6 +360,9 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   lose.endMenuScore = *ui.endScore;
   lose.coinsText = *ui.endCoins;
   lose.moneyText = *ui.endMoney;
+  auto& best = runUi.addComponent<game::BestScore>();
+  best.road = road;
+  best.newBest = *ui.newBest;
   auto& pause = runUi.addComponent<game::pauseScript>();
   pause.pauseMenu = *ui.pauseMenu;
   pause.pauseButton = ui.pause->gameObject();

@@ -1,11 +1,15 @@
 #include "game/scenes/scene_list.hpp"
 
+#include <utility>
+
 #include "game/menus/sceneChanger.hpp"
 #include "engine/action.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene_registry.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/kit/saved_tilt.hpp"
 #include "game/scenes/first_mode.hpp"
 #include "game/scenes/gallery.hpp"
 #include "game/scenes/playground.hpp"
@@ -57,20 +61,31 @@ void buildUiGallery(engine::Engine& engine) {
   addUiGallery(engine);
   addSceneButton(engine, "GalleryButton", "3D gallery", "gallery", {-100, -30}, {1, 1});
 }
+
+// Every scene steers with the player's saved tilt settings, whichever scene the game opened first.
+engine::SceneBuilder withSavedTilt(engine::SceneBuilder build) {
+  return [build = std::move(build)](engine::Engine& engine) {
+    game::applySavedTilt(engine);
+    build(engine);
+  };
+}
 }  // namespace
 
 void registerScenes(engine::SceneRegistry& registry) {
+  auto add = [&registry](const char* name, engine::SceneBuilder build) {
+    registry.add(name, withSavedTilt(std::move(build)));
+  };
   // The game opens the tutorial, which goes on to the menu.
-  registry.add("tutorial", buildTutorialScene);
-  registry.add("startMenu", buildStartMenuScene);
-  registry.add("secondMode", [](engine::Engine& e) { buildRunScene(e, false, "secondMode"); });
-  registry.add("thirdMode", [](engine::Engine& e) { buildRunScene(e, true, "thirdMode"); });
-  registry.add("gallery", buildGalleryWithLink);
-  registry.add("empty", buildEmpty);
-  registry.add("uiGallery", buildUiGallery);
-  registry.add("firstMode", buildFirstMode);
-  registry.add("playground", buildPlayground);
-  registry.add("shopScene", buildShopScene);
+  add("tutorial", buildTutorialScene);
+  add("startMenu", buildStartMenuScene);
+  add("secondMode", [](engine::Engine& e) { buildRunScene(e, false, "secondMode"); });
+  add("thirdMode", [](engine::Engine& e) { buildRunScene(e, true, "thirdMode"); });
+  add("gallery", buildGalleryWithLink);
+  add("empty", buildEmpty);
+  add("uiGallery", buildUiGallery);
+  add("firstMode", buildFirstMode);
+  add("playground", buildPlayground);
+  add("shopScene", buildShopScene);
 }
 
 }  // namespace scenes

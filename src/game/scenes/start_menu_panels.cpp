@@ -9,6 +9,8 @@
 #include "engine/engine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/scenes/menu_kit.hpp"
@@ -109,6 +111,37 @@ AccessibilityPanel addAccessibilityPanel(GameObject &parent) {
   return panel;
 }
 
+// As large as the settings card, which it covers.
+ControlsPanel addControlsPanel(GameObject& parent) {
+  ControlsPanel panel;
+  const Dialog dialog = addDialog(parent, "ControlsPanel", {460, 500}, "Controls", "CloseControls");
+  panel.root = dialog.root;
+  panel.close = dialog.close;
+  GameObject& card = *dialog.card;
+  addLabel(card, ElementDef::at("SensitivityName", {-60, 130}, {260, 40}), "Tilt sensitivity", 28, kInk, true,
+           engine::TextAlign::MiddleLeft);
+  panel.sensitivityValue = &addLabel(card, ElementDef::at("SensitivityValue", {140, 130}, {100, 40}), "100 %", 26,
+                                     kBlue, true, engine::TextAlign::MiddleRight);
+  panel.sensitivity =
+      &engine::ui::addSlider(card, ElementDef::at("SensitivitySlider", {0, 78}, {360, 44}), 50, 200, 100);
+  panel.sensitivity->wholeNumbers = true;
+  panel.invert =
+      &addSwitchRow(card, "Invert", "Invert tilt", 2, "OFF", game::SwitchLook::Setting::InvertTilt, panel.invertLabel);
+  panel.calibrate =
+      &addRaisedButton(card, ElementDef::at("CalibrateButton", {0, -80}, {300, 64}), "Calibrate", kBlue, 28);
+  // A mark at level, standing out above and below the meter's bar (which is drawn over it).
+  engine::ui::addImage(card, ElementDef::at("TiltLevelMark", {0, -142}, {4, 34}), kGold).raycastTarget = false;
+  // The knob only: a fill from the left edge would read as an amount, not as a direction.
+  panel.tiltMeter = &engine::ui::addSlider(card, ElementDef::at("TiltMeter", {0, -142}, {300, 26}), -1, 1, 0);
+  panel.tiltMeter->interactable = false;
+  panel.tiltMeter->gameObject().getComponent<engine::ui::Image>()->raycastTarget = false;
+  if (auto* fill = panel.tiltMeter->fillRect.get()) fill->getComponent<engine::ui::Image>()->color.a = 0;
+  panel.calibrationNote = &addLabel(card, ElementDef::at("CalibrationNote", {0, -190}, {400, 30}),
+                                    "Hold your phone as you like, then tap Calibrate", 19, kMuted);
+  panel.root->setActive(false);
+  return panel;
+}
+
 }  // namespace
 
 PhonesPanel addPhonesPanel(GameObject &canvas) {
@@ -170,13 +203,17 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
     x += 130;
   }
 
+  // On the right of the card's last row, beside the links' captions.
+  panel.controls =
+      &addRaisedButton(card, ElementDef::at("ControlsButton", {105, -226}, {190, 40}), "Controls", kBlue, 20);
+  panel.controlsPanel = addControlsPanel(*panel.root);
+
   // Beside the links' captions, on the left of the card's last row.
   panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", {-105, -226}, {190, 40}),
                                          "Accessibility", kViolet, 20);
   panel.accessibilityPanel = addAccessibilityPanel(*panel.root);
 
-  // Hidden: nothing shows. In: the screen dims and the card rises; out: it
-  // drops, then all goes.
+  // Hidden: nothing shows. In: the screen dims and the card rises; out: it drops, then all goes.
   const std::string dim = "SettingsDim";
   const std::string cardPath = dim + "/Card";
   const Color dimColor{0.04f, 0.06f, 0.16f, 0.62f};

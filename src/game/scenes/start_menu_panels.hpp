@@ -7,6 +7,7 @@ class Animator;
 class GameObject;
 namespace ui {
 class Button;
+class Slider;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -50,8 +51,22 @@ struct AccessibilityPanel {
   engine::ui::Button *close = nullptr;
 };
 
-// "Settings": sound and music switches with their ON / OFF labels, and the
-// three social pages. Its animator slides the card in on the trigger "Exist"
+// "Controls", over the settings: the tilt's sensitivity slider with its value, the invert switch, Calibrate
+// with a note of whether a level pose is kept, and a meter of the tilt as the game reads it.
+struct ControlsPanel {
+  engine::GameObject* root = nullptr;
+  engine::ui::Slider* sensitivity = nullptr;
+  engine::ui::Text* sensitivityValue = nullptr;
+  engine::ui::Button* invert = nullptr;
+  engine::ui::Text* invertLabel = nullptr;
+  engine::ui::Button* calibrate = nullptr;
+  engine::ui::Text* calibrationNote = nullptr;
+  engine::ui::Slider* tiltMeter = nullptr;
+  engine::ui::Button* close = nullptr;
+};
+
+// "Settings": sound and music switches with their ON / OFF labels, the
+// three social pages, and the openers of Accessibility and Controls. Its animator slides the card in on the trigger "Exist"
 // and out on "hidden".
 struct SettingsPanel {
   engine::GameObject *root = nullptr;
@@ -66,6 +81,8 @@ struct SettingsPanel {
   engine::ui::Button *close = nullptr;
   engine::ui::Button *accessibility = nullptr;  // opens the accessibility panel
   AccessibilityPanel accessibilityPanel;
+  engine::ui::Button *controls = nullptr;  // opens the Controls panel
+  ControlsPanel controlsPanel;
 };
 SettingsPanel addSettingsPanel(engine::GameObject &canvas);
 

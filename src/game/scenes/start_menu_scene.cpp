@@ -27,7 +27,12 @@
 #include "game/menus/sceneChanger.hpp"
 #include "game/menus/songonOff.hpp"
 #include "game/menus/startingThings.hpp"
+#include "game/kit/LiveLabel.hpp"
+#include "game/kit/TiltSettings.hpp"
+#include "game/progress/saved_progress.hpp"
 #include "game/scenes/menu_kit.hpp"
+#include "game/shop/CoinsCount.hpp"
+#include "game/shop/moneyCount.hpp"
 #include "game/scenes/start_menu_panels.hpp"
 #include "game/scenes/ui_size.hpp"
 #include "game/scenes/watch_ad_buttons.hpp"
@@ -95,6 +100,32 @@ Main addMainButtons(GameObject &canvas) {
   return main;
 }
 
+// The best score and the two balances, a column in the top-left corner: clear of the title and of the settings
+// button whichever way the screen is turned.
+void addWallet(GameObject& canvas) {
+  engine::Engine& engine = canvas.engine();
+  GameObject& wallet =
+      engine::ui::addElement(canvas, ElementDef::at("Wallet", {114, -90}, {196, 152}, {0, 1})).gameObject();
+  auto row = [&](const char* name, float y, const char* icon, Color ink) -> engine::ui::Text& {
+    auto& pill = engine::ui::addImage(wallet, ElementDef::at(name, {0, y}, {196, 44}), Color{0.05f, 0.08f, 0.2f, 0.35f},
+                                      assets::librarySprite(engine, "panel"));
+    pill.raycastTarget = false;
+    engine::ui::addImage(pill.gameObject(), ElementDef::at("Icon", {-76, 0}, {30, 30}), kWhite,
+                         assets::librarySprite(engine, icon))
+        .raycastTarget = false;
+    return addLabel(pill.gameObject(), ElementDef::at("Value", {22, 0}, {144, 40}), "0", 24, ink, true,
+                    engine::TextAlign::MiddleLeft);
+  };
+  auto& best = row("BestScore", 54, "star", kGold);
+  best.gameObject().addComponent<game::LiveLabel>().text = [&prefs = engine.prefs()] {
+    return "Best " + std::to_string(progress::SavedProgress(prefs).bestScore());
+  };
+  engine::ui::Text& coins = row("CoinsBalance", 0, "coin", kWhite);
+  coins.gameObject().addComponent<game::CoinsCount>().coinsText = coins;
+  engine::ui::Text& money = row("MoneyBalance", -54, "gem", kWhite);
+  money.gameObject().addComponent<game::moneyCount>().moneyText = money;
+}
+
 }  // namespace
 
 void buildStartMenuScene(engine::Engine &engine) {
@@ -114,6 +145,7 @@ void buildStartMenuScene(engine::Engine &engine) {
   GameObject &canvas = addSizedCanvas(engine, "Canvas");
   addSky(canvas);
   const Main main = addMainButtons(canvas);
+  addWallet(canvas);
   const PhonesPanel phones = addPhonesPanel(canvas);
   const ModesPanel modes = addModesPanel(canvas);
   const SettingsPanel settings = addSettingsPanel(canvas);
@@ -163,26 +195,11 @@ void buildStartMenuScene(engine::Engine &engine) {
   modesSwitch.unRegularObject = *modes.root;
 
   // Every button clicks when pressed (with sound on).
-  for (Button *button : {main.play,
-                         main.modes,
-                         main.shop,
-                         main.settings,
-                         phones.portrait,
-                         phones.landscape,
-                         phones.close,
-                         modes.firstMode,
-                         modes.playground,
-                         modes.close,
-                         settings.sound,
-                         settings.music,
-                         settings.photos,
-                         settings.community,
-                         settings.support,
-                         settings.close,
-                         settings.accessibility,
-                         access.textSize,
-                         access.reduceMotion,
-                         access.leftHanded,
+  for (Button* button : {main.play, main.modes, main.shop, main.settings, phones.portrait, phones.landscape, phones.close,
+                         modes.firstMode, modes.playground, modes.close, settings.sound, settings.music,
+                         settings.photos, settings.community, settings.support, settings.close, settings.controls,
+                         settings.controlsPanel.invert, settings.controlsPanel.calibrate, settings.controlsPanel.close,
+                         settings.accessibility, access.textSize, access.reduceMotion, access.leftHanded,
                          access.close}) {
     button->onPress.add(bindAction(click, &game::audioScript::playEffect));
   }
@@ -221,6 +238,21 @@ void buildStartMenuScene(engine::Engine &engine) {
   settings.photos->onClick.add(bindAction(manager, &game::buttonsManager::GoToInstagram));
   settings.community->onClick.add(bindAction(manager, &game::buttonsManager::GoToFaceBook));
   settings.support->onClick.add(bindAction(manager, &game::buttonsManager::GoToPateron));
+
+  // The Controls panel, over the settings.
+  const ControlsPanel& controls = settings.controlsPanel;
+  auto& tilt = control.addComponent<game::TiltSettings>();
+  tilt.panel = *controls.root;
+  tilt.sensitivity = *controls.sensitivity;
+  tilt.sensitivityText = *controls.sensitivityValue;
+  tilt.invertText = *controls.invertLabel;
+  tilt.calibrationText = *controls.calibrationNote;
+  tilt.tiltMeter = *controls.tiltMeter;
+  settings.controls->onClick.add(bindAction(tilt, &game::TiltSettings::Open));
+  controls.close->onClick.add(bindAction(tilt, &game::TiltSettings::Close));
+  controls.invert->onClick.add(bindAction(tilt, &game::TiltSettings::Invert));
+  controls.calibrate->onClick.add(bindAction(tilt, &game::TiltSettings::Calibrate));
+  controls.sensitivity->onValueChanged.add(engine::bindValueAction(tilt, &game::TiltSettings::SensitivityChanged));
 }
 
 }  // namespace scenes

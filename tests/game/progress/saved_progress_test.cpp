@@ -1,8 +1,9 @@
-// Saved-progress keys and the crediting rule.
+// Saved-progress keys, the crediting rule and the tilt settings.
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "engine/prefs.hpp"
 #include "game/progress/saved_progress.hpp"
@@ -141,6 +142,48 @@ TEST(SavedProgress, AdRewardsAddToOneBalanceAndStopAtTheLimit) {
   saved.setMoneyCost(std::numeric_limits<int32_t>::max() - 3);
   saved.addToMoneyCost(10);
   EXPECT_EQ(saved.moneyCost(), std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SavedProgress, TiltSettingsReadAsTheOldTiltUntilSetAndWithinTheirRangesWhateverTheSaveHolds) {
+  struct Case {
+    const char* key;
+    int32_t stored;  // 0: never written
+    int32_t (SavedProgress::*read)() const;
+    int32_t reads;
+  };
+  const Case cases[] = {
+      {"Tilt Sensitivity", 0, &SavedProgress::tiltSensitivity, 100},
+      {"Tilt Sensitivity", 150, &SavedProgress::tiltSensitivity, 150},
+      {"Tilt Sensitivity", 10, &SavedProgress::tiltSensitivity, 50},
+      {"Tilt Sensitivity", -300, &SavedProgress::tiltSensitivity, 50},
+      {"Tilt Sensitivity", 5000, &SavedProgress::tiltSensitivity, 200},
+      {"Tilt Level", 0, &SavedProgress::tiltLevel, 0},
+      {"Tilt Level", -350, &SavedProgress::tiltLevel, -350},
+      {"Tilt Level", 99999, &SavedProgress::tiltLevel, 1000},
+      {"Stick Level", std::numeric_limits<int32_t>::min(), &SavedProgress::stickLevel, -1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    engine::Prefs prefs;
+    if (c.stored != 0) prefs.setInt(c.key, c.stored);
+    EXPECT_EQ((SavedProgress(prefs).*c.read)(), c.reads);
+  }
+
+  engine::Prefs prefs;
+  SavedProgress saved(prefs);
+  EXPECT_FALSE(saved.tiltInverted());
+  saved.setTiltInverted(true);
+  EXPECT_EQ(prefs.getInt("Tilt Invert"), 1);
+  prefs.setInt("Tilt Invert", 2);  // only exactly 1 means inverted
+  EXPECT_FALSE(saved.tiltInverted());
+  saved.setTiltSensitivity(20);  // a setter keeps the range too
+  EXPECT_EQ(prefs.getInt("Tilt Sensitivity"), 50);
+  saved.setStickLevel(-4000);
+  EXPECT_EQ(prefs.getInt("Stick Level"), -1000);
 }
 
 }  // namespace

@@ -1,17 +1,22 @@
-// The tutorial and the start menu as the game builds them: readable, unique
-// names for everything a player can press, the menu's music after the saved
-// setting, a press that reaches its panel, and, in a real window, the menu
-// drawn in both orientations with the test ad and its banner over it.
+// The tutorial and the start menu as the game builds them: readable, unique names for everything a player can
+// press, the menu's music after the saved setting, a press that reaches its panel, the best score and the
+// balances clear of the title and the buttons, and, in a real window, the menu drawn in both orientations with
+// the test ad and its banner over it.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <string>
 
+#include "app/object_lookup.hpp"
 #include "engine/audio.hpp"
 #include "engine/screen.hpp"
 #include "engine/scripted_ads.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/menus/buttonsManager.hpp"
 #include "game/progress/saved_progress.hpp"
@@ -29,11 +34,11 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
   const std::map<std::string, std::set<std::string>> expected = {
       {"tutorial", {"SkipButton"}},
       {"startMenu",
-       {"PlayButton",         "ModesButton",      "ShopButton",        "SettingsButton",      "PortraitButton",
-        "LandscapeButton",    "ClosePhones",      "FirstModeButton",   "PlaygroundButton",    "CloseModes",
-        "SoundButton",        "MusicButton",      "PhotosLink",        "CommunityLink",       "SupportLink",
-        "CloseSettings",      "WatchAdForCoins",  "WatchAdForMoney",   "AccessibilityButton", "TextSizeButton",
-        "ReduceMotionButton", "LeftHandedButton", "CloseAccessibility"}},
+       {"PlayButton", "ModesButton", "ShopButton", "SettingsButton", "PortraitButton", "LandscapeButton",
+        "ClosePhones", "FirstModeButton", "PlaygroundButton", "CloseModes", "SoundButton", "MusicButton",
+        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings", "WatchAdForCoins", "WatchAdForMoney",
+        "ControlsButton", "CloseControls", "InvertButton", "CalibrateButton", "AccessibilityButton",
+        "TextSizeButton", "ReduceMotionButton", "LeftHandedButton", "CloseAccessibility"}},
   };
   for (const auto &[scene, buttons] : expected) {
     SCOPED_TRACE(scene);
@@ -95,6 +100,43 @@ TEST(MenuScenes, TheSettingsSwitchesShowTheSavedSettingsWhoeverWroteThem) {
     engine->runFrame(1.0 / 60);
     EXPECT_EQ(lit("SoundButton"), c.soundLit);
     EXPECT_EQ(lit("MusicButton"), c.musicLit);
+  }
+}
+
+TEST(MenuScenes, TheBestScoreAndTheBalancesKeepClearOfTheTitleAndTheButtonsInBothOrientations) {
+  for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
+    SCOPED_TRACE(orientation == engine::Orientation::Portrait ? "portrait" : "landscape");
+    auto engine = testing_support::makeHeadlessEngine();
+    scenes::registerScenes(engine->scenes());
+    progress::SavedProgress(engine->prefs()).setBestScore(12345);
+    ASSERT_TRUE(engine->loadSceneNow("startMenu"));
+    engine->service<engine::Screen>().setOrientation(orientation);
+    engine->runFrame(1.0 / 60);
+    engine->service<engine::ui::UiSystem>().refreshLayout();
+    const auto& screen = engine->service<engine::Screen>();
+    std::map<std::string, engine::Rect> boxes;
+    for (const auto& object : engine->objects()) {
+      const std::string& name = object->name();
+      if (name != "Wallet" && name != "Title" && name != "Tagline" && !object->getComponent<engine::ui::Button>()) {
+        continue;
+      }
+      if (!object->activeInHierarchy()) continue;
+      boxes[name] = object->getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+    }
+    ASSERT_EQ(boxes.count("Wallet"), 1u);
+    const engine::Rect wallet = boxes["Wallet"];
+    EXPECT_TRUE(wallet.x >= 0 && wallet.y >= 0 && wallet.x + wallet.width <= screen.width() &&
+                wallet.y + wallet.height <= screen.height());
+    for (const auto& [name, box] : boxes) {
+      if (name == "Wallet") continue;
+      const bool apart = wallet.x + wallet.width <= box.x || box.x + box.width <= wallet.x ||
+                         wallet.y + wallet.height <= box.y || box.y + box.height <= wallet.y;
+      EXPECT_TRUE(apart) << "the wallet overlaps " << name;
+    }
+    EXPECT_EQ(boxes.size(), 9u);  // the wallet, the title, the tagline and the six buttons of the menu itself
+    std::string error;
+    EXPECT_EQ(app::findOneObject(*engine, "BestScore/Value", error)->getComponent<engine::ui::Text>()->text,
+              "Best 12345");
   }
 }
 

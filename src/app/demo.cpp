@@ -4,10 +4,8 @@
 #include <functional>
 #include <ostream>
 
-#include "app/screenshot.hpp"
 #include "app/script_driver.hpp"
 #include "engine/engine.hpp"
-#include "engine/render.hpp"
 #include "game/progress/keys.hpp"
 
 namespace app {
@@ -86,40 +84,44 @@ Script demoScript(const std::string& folder) {
   return *script;
 }
 
+namespace {
+
+// Says what a command does, then does it.
+template <class Args>
+void narrate(ScriptDriver& driver, std::ostream& out, std::string (*say)(const Args&)) {
+  CommandHandler<Args> inner = driver.handler<Args>();
+  if (!inner) return;
+  driver.setHandler<Args>([inner, say, &out](const Args& args, ScriptDriver& d) {
+    out << "demo: " << say(args) << std::endl;
+    return inner(args, d);
+  });
+}
+
+}  // namespace
+
 void narrateDemo(ScriptDriver& driver, std::ostream& out) {
-  // Says what a command does, then does it.
-  auto narrate = [&driver, &out](const std::string& verb, std::function<std::string(const ScriptCommand&)> say) {
-    CommandHandler inner = driver.handler(verb);
-    if (!inner) return;
-    driver.addHandler(verb, [inner, say, &out](const ScriptCommand& command, ScriptDriver& d) {
-      out << "demo: " << say(command) << std::endl;
-      return inner(command, d);
-    });
-  };
-  narrate("press", [](const ScriptCommand& c) { return "pressing " + c.words[0]; });
-  narrate("down", [](const ScriptCommand& c) { return "holding " + c.words[0]; });
-  narrate("up", [](const ScriptCommand& c) { return "letting go of " + c.words[0]; });
-  narrate("tilt", [](const ScriptCommand& c) {
-    const double x = c.numbers[0];
-    return x == 0 ? std::string("holding the phone level")
-                  : std::string("tilting ") + (x > 0 ? "right" : "left") + " (" + engine::formatNumber(x) + ")";
+  narrate<verbs::Press>(driver, out, [](const verbs::Press& a) { return "pressing " + a.object; });
+  narrate<verbs::Down>(driver, out, [](const verbs::Down& a) { return "holding " + a.object; });
+  narrate<verbs::Up>(driver, out, [](const verbs::Up& a) { return "letting go of " + a.object; });
+  narrate<verbs::Tilt>(driver, out, [](const verbs::Tilt& a) {
+    return a.x == 0 ? std::string("holding the phone level")
+                    : std::string("tilting ") + (a.x > 0 ? "right" : "left") + " (" + engine::formatNumber(a.x) + ")";
   });
-  narrate("expect active", [](const ScriptCommand& c) {
-    return "checking that " + c.words[0] + (c.flag ? " shows" : " is hidden");
+  narrate<verbs::ExpectActive>(driver, out, [](const verbs::ExpectActive& a) {
+    return "checking that " + a.object + (a.active ? " shows" : " is hidden");
   });
-  narrate("expect scene", [](const ScriptCommand& c) { return "checking that the scene is \"" + c.words[0] + "\""; });
-  driver.addHandler("scene", [&out](const ScriptCommand& command, ScriptDriver& d) {
-    out << "demo: opening the scene \"" << command.words[0] << "\"" << std::endl;
-    d.engine().loadScene(command.words[0]);
-    return CommandResult::done(kFramesToOpenAScene);
-  });
-  driver.addHandler("screenshot", [&out](const ScriptCommand& command, ScriptDriver& d) {
-    std::string error;
-    if (!saveScreenshot(d.engine().service<engine::Renderer>(), command.words[0], error)) {
-      return CommandResult::broken(error);
+  narrate<verbs::ExpectScene>(
+      driver, out, [](const verbs::ExpectScene& a) { return "checking that the scene is \"" + a.name + "\""; });
+  narrate<verbs::Scene>(driver, out, [](const verbs::Scene& a) { return "opening the scene \"" + a.name + "\""; });
+  // Where the screenshot went, once it is written.
+  CommandHandler<verbs::Screenshot> shoot = driver.handler<verbs::Screenshot>();
+  if (!shoot) return;
+  driver.setHandler<verbs::Screenshot>([shoot, &out](const verbs::Screenshot& args, ScriptDriver& d) {
+    CommandResult result = shoot(args, d);
+    if (result.kind == CommandResult::Done) {
+      out << "demo: screenshot of \"" << d.engine().sceneName() << "\" written to " << args.file << std::endl;
     }
-    out << "demo: screenshot of \"" << d.engine().sceneName() << "\" written to " << command.words[0] << std::endl;
-    return CommandResult::done();
+    return result;
   });
 }
 

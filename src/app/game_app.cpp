@@ -176,7 +176,6 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   std::unique_ptr<ScriptDriver> driver;
   if (script) {
     driver = std::make_unique<ScriptDriver>(std::move(*script), engine, out, err);
-    registerServiceCommands(engine, *driver);
     if (demo) narrateDemo(*driver, out);
     if (driver->validate() != 0) return driver->exitStatus();
   }

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "app/script_driver.hpp"
+#include "app/script_handlers.hpp"
 #include "backends/png/png_file.hpp"
+#include "engine/engine.hpp"
 #include "engine/render.hpp"
 
 namespace app {
@@ -26,6 +29,19 @@ bool saveScreenshot(engine::Renderer& renderer, const std::string& path, std::st
     return false;
   }
   return true;
+}
+
+bool drawsFrames(engine::Engine& engine) {
+  const auto* renderer = engine.findService<engine::Renderer>();
+  return renderer && renderer->draws();
+}
+
+CommandResult handle(const verbs::Screenshot& args, ScriptDriver& driver) {
+  std::string error;
+  if (!saveScreenshot(driver.engine().service<engine::Renderer>(), args.file, error)) {
+    return CommandResult::broken(error);
+  }
+  return CommandResult::done();
 }
 
 }  // namespace app

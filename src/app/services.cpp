@@ -2,8 +2,6 @@
 
 #include "app/ad_services.hpp"
 #include "app/options.hpp"
-#include "app/screenshot.hpp"
-#include "app/script_driver.hpp"
 #include "app/ui_services.hpp"
 #include "game/assets/cosmetic_icons.hpp"
 #include "game/assets/sprite_library.hpp"
@@ -53,18 +51,6 @@ bool installWindowServices(engine::Engine& engine, const Options& options, engin
   addAdOverlay(engine, installed);
   window.addListener(engine.service<engine::SdlInput>());
   return true;
-}
-
-void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver) {
-  registerUiCommands(engine, driver);
-  registerAdCommands(engine, driver);
-  if (auto* renderer = engine.findService<engine::Renderer>(); renderer && renderer->draws()) {
-    driver.addHandler("screenshot", [renderer](const ScriptCommand& command, ScriptDriver&) {
-      std::string error;
-      if (!saveScreenshot(*renderer, command.words[0], error)) return CommandResult::broken(error);
-      return CommandResult::done();
-    });
-  }
 }
 
 }  // namespace app

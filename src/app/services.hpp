@@ -1,6 +1,5 @@
 #pragma once
-// The one place that picks the services of a run: real backends in a window, headless stand-ins otherwise,
-// and the automation commands each service serves.
+// The one place that picks the services of a run: real backends in a window, headless stand-ins otherwise.
 
 #include <string>
 
@@ -11,7 +10,6 @@ class SdlWindow;
 
 namespace app {
 
-class ScriptDriver;
 struct Options;
 
 // Installs every service on `engine` for a headless run.
@@ -21,8 +19,5 @@ void installHeadlessServices(engine::Engine& engine, const Options& options);
 // in their place. False with `error` set when the renderer cannot start (fonts, shaders).
 bool installWindowServices(engine::Engine& engine, const Options& options, engine::SdlWindow& window,
                            std::string& error);
-
-// Adds to `driver` the script commands of the services installed on `engine`.
-void registerServiceCommands(engine::Engine& engine, ScriptDriver& driver);
 
 }  // namespace app

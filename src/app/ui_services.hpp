@@ -1,13 +1,11 @@
 #pragma once
-// The UI, animation, sound, input and link services of a run, and the automation commands they serve.
+// The UI, animation, sound, input and link services of a run.
 
 namespace engine {
 class Engine;
 }
 
 namespace app {
-
-class ScriptDriver;
 
 // Headless stand-ins (and the ones that need no backend): input fed by the script, the UI service, recorded
 // audio and links, and the synthesised sounds.
@@ -18,9 +16,5 @@ void installUiServices(engine::Engine& engine);
 // window.addListener(engine.service<engine::SdlInput>()) and the renderer
 // renderer.addOverlay(engine.service<engine::ui::UiSystem>()).
 void installDesktopUiServices(engine::Engine& engine);
-
-// press, down, up and expect text (UI); pointer, touches, tilt, key and axis (input); and the text of labels
-// in dumps.
-void registerUiCommands(engine::Engine& engine, ScriptDriver& driver);
 
 }  // namespace app

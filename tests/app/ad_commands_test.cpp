@@ -4,35 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/game_app.hpp"
+#include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
 
-namespace {
+using testing_support::ProgramRun;
+using testing_support::runProgram;
 
-struct ProgramRun {
-  int status = -1;
-  std::string err;
-};
+namespace {
 
 ProgramRun play(const testing_support::TempDir& dir, const std::string& script, const std::string& plan) {
   const std::string path = dir.file("ads.script");
   { std::ofstream(path) << script; }
-  const std::string data = dir.file("data");
-  std::vector<const char*> argv = {"featherline", "--headless", "--seed", "1", "--data-dir", data.c_str(),
-                                   "--script", path.c_str()};
-  if (!plan.empty()) {
-    argv.push_back("--ads");
-    argv.push_back(plan.c_str());
-  }
-  std::ostringstream out, err;
-  ProgramRun run;
-  run.status = app::runGame(static_cast<int>(argv.size()), argv.data(), out, err);
-  run.err = err.str();
-  return run;
+  std::vector<std::string> args = {"--headless", "--seed", "1", "--data-dir", dir.file("data"), "--script", path};
+  if (!plan.empty()) args.insert(args.end(), {"--ads", plan});
+  return runProgram(args);
 }
 
 TEST(AdCommands, ThePlanSetsTheEmulatorAndAMalformedOneIsRefused) {

@@ -6,35 +6,19 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/bot_player.hpp"
-#include "app/game_app.hpp"
 #include "engine/input.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "support/headless_engine.hpp"
+#include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
 
+using testing_support::ProgramRun;
+using testing_support::runProgram;
 using testing_support::TempDir;
 
 namespace {
-
-struct GameRun {
-  int status = -1;
-  std::string out, err;
-};
-
-GameRun runGame(std::vector<std::string> args) {
-  args.insert(args.begin(), "featherline");
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  GameRun run;
-  run.status = app::runGame(static_cast<int>(argv.size()), argv.data(), out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 float playerY(engine::Engine& engine) { return engine.findFirstWithTag("Player")->transform().position().y; }
 
@@ -78,8 +62,8 @@ TEST(BotRuns, EveryPolicyPlaysASeededRunAndCarefulOutlivesIdle) {
   std::map<std::string, nlohmann::json> reports;
   for (const char* policy : {"idle", "middle", "careful", "greedy"}) {
     const std::string report = dir.file(std::string(policy) + ".json");
-    const GameRun run = runGame({"--headless", "--bot", policy, "--seed", "10", "--frames", "1500", "--data-dir",
-                                 dir.file(policy), "--bot-report", report});
+    const ProgramRun run = runProgram({"--headless", "--bot", policy, "--seed", "10", "--frames", "1500", "--data-dir",
+                                       dir.file(policy), "--bot-report", report});
     ASSERT_EQ(run.status, 0) << policy << ": " << run.err;
     EXPECT_EQ(run.out.rfind(std::string("bot ") + policy + ": ", 0), 0u) << run.out;
     std::ifstream file(report);
@@ -110,7 +94,7 @@ TEST(BotRuns, BadBotOptionsAreRefusedWithAReason) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--headless", "--frames", "5", "--data-dir", dir.file("data")};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const GameRun run = runGame(args);
+    const ProgramRun run = runProgram(args);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }

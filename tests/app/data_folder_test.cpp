@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_app.hpp"
+#include "support/program_run.hpp"
 #include "support/store_files.hpp"
 #include "support/temp_dir.hpp"
 
@@ -16,19 +16,8 @@ using namespace testing_support;
 
 namespace {
 
-struct GameRun {
-  int status = -1;
-  std::string err;
-};
-
-GameRun playTwoFrames(const std::string& dataDir) {
-  const char* argv[] = {"featherline", "--headless", "--scene",    "empty",
-                        "--frames",    "2",          "--data-dir", dataDir.c_str()};
-  std::ostringstream out, err;
-  GameRun run;
-  run.status = app::runGame(8, argv, out, err);
-  run.err = err.str();
-  return run;
+ProgramRun playTwoFrames(const std::string& dataDir) {
+  return runProgram({"--headless", "--scene", "empty", "--frames", "2", "--data-dir", dataDir});
 }
 
 TEST(DataFolder, TheLinesAboutTheSaveAndTheLogReachStandardError) {
@@ -40,7 +29,7 @@ TEST(DataFolder, TheLinesAboutTheSaveAndTheLogReachStandardError) {
   std::ofstream(target) << "keep me\n";
   ASSERT_EQ(symlink(target.c_str(), dir.file("log.txt").c_str()), 0);
 
-  GameRun run = playTwoFrames(dir.path().string());
+  ProgramRun run = playTwoFrames(dir.path().string());
   EXPECT_EQ(run.status, 0);
   const auto aside = namesStartingWith(dir.path(), "prefs.sqlite3.broken-");
   ASSERT_EQ(aside.size(), 1u);
@@ -55,7 +44,7 @@ TEST(DataFolder, TheLinesAboutTheSaveAndTheLogReachStandardError) {
 TEST(DataFolder, AFolderOthersCanWriteIsRefusedAndNothingIsWrittenThere) {
   TempDir dir;
   chmod(dir.path().c_str(), 0777);
-  GameRun run = playTwoFrames(dir.path().string());
+  ProgramRun run = playTwoFrames(dir.path().string());
   EXPECT_EQ(run.status, 0);  // the game plays, from memory
   EXPECT_EQ(run.err, "featherline: the data folder \"" + dir.path().string() +
                          "\" can be written by other users (mode 777); make it private with chmod 700 \"" +

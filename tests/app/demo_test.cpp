@@ -26,10 +26,9 @@ TEST(Demo, PlaysFromTheTutorialThroughALostRunToTheShop) {
   progress::SavedProgress(engine.prefs()).setHasSeenTutorial();  // as after an earlier demo
   std::ostringstream out, err;
   app::ScriptDriver driver(app::demoScript(dir.path().string()), engine, out, err);
-  app::registerServiceCommands(engine, driver);
   app::narrateDemo(driver, out);
   int shots = 0;
-  driver.addHandler("screenshot", [&shots](const app::ScriptCommand&, app::ScriptDriver&) {
+  driver.setHandler<app::verbs::Screenshot>([&shots](const app::verbs::Screenshot&, app::ScriptDriver&) {
     ++shots;  // headless: nothing is drawn, the flow is what is checked here
     return app::CommandResult::done();
   });

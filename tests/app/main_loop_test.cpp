@@ -107,7 +107,7 @@ TEST(MainLoop, AFrameIsShownAfterTheCommandsBetweenFramesHaveSeenItAndBeforeTheN
   ASSERT_TRUE(script) << error;
   std::ostringstream out, err;
   app::ScriptDriver driver(std::move(*script), engine, out, err);
-  driver.addHandler("screenshot", [&journal](const app::ScriptCommand&, app::ScriptDriver&) {
+  driver.setHandler<app::verbs::Screenshot>([&journal](const app::verbs::Screenshot&, app::ScriptDriver&) {
     journal.add("look");
     return app::CommandResult::done();
   });

@@ -9,14 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game_app.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "engine/engine.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
 
 using app::ScriptDriver;
+namespace verbs = app::verbs;
+using testing_support::ProgramRun;
+using testing_support::runProgram;
 using testing_support::TempDir;
 
 namespace {
@@ -62,22 +65,34 @@ screenshot out.png
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->commands.size(), 33u);
   const auto& c = script->commands;
-  EXPECT_EQ(c[0].verb, "scene");
+  EXPECT_EQ(c[0].verb(), "scene");
   EXPECT_EQ(c[0].line, 2);
-  EXPECT_EQ(c[3].words[0], "LosingPanel/Restart");
-  EXPECT_EQ(c[5].words[0], "Fly Button");
-  EXPECT_EQ(c[11].verb, "ads load");
-  EXPECT_TRUE(c[11].flag);
-  EXPECT_EQ(c[12].words[1], "No fill");
-  EXPECT_EQ(c[12].numbers[0], 2.0);
-  EXPECT_EQ(c[15].integer, -5);
-  EXPECT_EQ(c[15].words[0], "Coins Cost");
-  EXPECT_EQ(c[20].flag, true);  // the string form of expect prefs
-  EXPECT_EQ(c[26].words[1], "Score: \"5\"");
-  EXPECT_EQ(c[27].choice, "z");
-  EXPECT_EQ(c[27].op, app::CompareOp::Greater);
-  EXPECT_EQ(c[30].choice, "tree");
-  EXPECT_EQ(c[31].choice, "");  // a quoted "tree" names an object
+  EXPECT_EQ(c[3].as<verbs::Press>().object, "LosingPanel/Restart");
+  EXPECT_EQ(c[5].as<verbs::Up>().object, "Fly Button");
+  EXPECT_EQ(c[9].as<verbs::Key>().down, true);
+  EXPECT_EQ(c[11].verb(), "ads");
+  const auto& fills = std::get<verbs::AdLoadRule>(c[11].as<verbs::Ads>().rule);
+  EXPECT_TRUE(fills.fills);
+  EXPECT_FALSE(fills.delay);  // the unit keeps its delay
+  const auto& fails = std::get<verbs::AdLoadRule>(c[12].as<verbs::Ads>().rule);
+  EXPECT_EQ(c[12].as<verbs::Ads>().unit, "*");
+  EXPECT_FALSE(fails.fills);
+  EXPECT_EQ(fails.failure, "No fill");
+  EXPECT_EQ(fails.delay, 2.0);
+  EXPECT_EQ(std::get<verbs::AdViewRule>(c[14].as<verbs::Ads>().rule).failure, "Viewer left");
+  EXPECT_EQ(c[15].verb(), "prefs set");
+  EXPECT_EQ(c[15].as<verbs::PrefsSet>().key, "Coins Cost");
+  EXPECT_EQ(std::get<int32_t>(c[15].as<verbs::PrefsSet>().value), -5);
+  EXPECT_EQ(std::get<std::string>(c[16].as<verbs::PrefsSet>().value), "T");
+  EXPECT_EQ(std::get<double>(c[19].as<verbs::ExpectPrefs>().value), 10.0);
+  EXPECT_EQ(std::get<std::string>(c[20].as<verbs::ExpectPrefs>().value), "T");
+  EXPECT_EQ(c[26].as<verbs::ExpectText>().text, "Score: \"5\"");
+  EXPECT_EQ(c[27].as<verbs::ExpectPosition>().axis, 2);
+  EXPECT_EQ(c[27].as<verbs::ExpectPosition>().op, app::CompareOp::Greater);
+  EXPECT_EQ(c[30].as<verbs::Dump>().what, verbs::Dump::What::Tree);
+  // A quoted "tree" names an object.
+  EXPECT_EQ(c[31].as<verbs::Dump>().what, verbs::Dump::What::Object);
+  EXPECT_EQ(c[31].as<verbs::Dump>().object, "tree");
 }
 
 TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
@@ -103,8 +118,14 @@ TEST(ScriptParser, AMalformedLineNamesItsFileAndLine) {
       {"expect position Player w > 1", "axis must be x|y|z, not \"w\""},
       {"expect log Timer", "log line must be a string in double quotes"},
       {"expect active Player maybe", "true or false must be true|false, not \"maybe\""},
-      {"prefs set Score int 3000000000", "the value must be a 32-bit whole number, not \"3000000000\""},
-      {"prefs get Score", "prefs takes \"set KEY int N\" or \"set KEY str \\\"S\\\"\""},
+      {"prefs set Score int 3000000000", "integer value must be a 32-bit whole number, not \"3000000000\""},
+      {"prefs get Score", "unknown command \"prefs get\" (prefs takes set)"},
+      {"expect scenery menu",
+       "unknown command \"expect scenery\" (expect takes prefs, log, active, exists, scene, "
+       "count, text, position or timescale)"},
+      {"expect \"scene\" menu",
+       "expect takes prefs, log, active, exists, scene, count, text, position or timescale first, not a string"},
+      {"ads * show", "ads action must be load|view, not \"show\""},
       {"press \"Restart", "the string has no closing quote"},
       {"press Re\"start\"", "a quote in the middle of a word; quote the whole argument"},
       {"ads * load fail", "missing failure message (a string in double quotes)"},
@@ -128,36 +149,20 @@ TEST(ScriptParser, TheWholeRangeOfEachNumberIsTaken) {
   auto script = app::parseScript("frames 2147483647\nseed 18446744073709551615\nexpect prefs Score > -1e12\n",
                                  "edge.script", error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->commands[0].integer, 2147483647);
-  EXPECT_EQ(script->commands[1].seed, 18446744073709551615u);
-  EXPECT_EQ(script->commands[2].numbers[0], -1e12);
+  EXPECT_EQ(script->commands[0].as<verbs::Frames>().count, 2147483647);
+  EXPECT_EQ(script->commands[1].as<verbs::Seed>().seed, 18446744073709551615u);
+  EXPECT_EQ(std::get<double>(script->commands[2].as<verbs::ExpectPrefs>().value), -1e12);
 }
 
-// Runs the whole program in-process on a script, in a fresh data folder.
-struct GameRun {
-  int status = -1;
-  std::string out, err;
-};
-
-GameRun runProgram(const std::vector<std::string>& args) {
-  std::vector<const char*> argv;
-  for (const auto& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, err;
-  GameRun run;
-  run.status = app::runGame(static_cast<int>(argv.size()), argv.data(), out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
-
-GameRun runScriptFile(const TempDir& dir, const std::string& path, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args = {"featherline", "--headless", "--seed", "3",  "--scene", "empty",
+// The whole program on a script, in a fresh data folder.
+ProgramRun runScriptFile(const TempDir& dir, const std::string& path, std::vector<std::string> extra = {}) {
+  std::vector<std::string> args = {"--headless", "--seed",         "3",        "--scene", "empty",
                                    "--data-dir", dir.file("data"), "--script", path};
   args.insert(args.end(), extra.begin(), extra.end());
   return runProgram(args);
 }
 
-GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
+ProgramRun runScript(const TempDir& dir, const std::string& text, std::vector<std::string> extra = {}) {
   const std::string path = dir.file("test.script");
   { std::ofstream(path) << text; }
   return runScriptFile(dir, path, std::move(extra));
@@ -165,16 +170,16 @@ GameRun runScript(const TempDir& dir, const std::string& text, std::vector<std::
 
 TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
   TempDir dir;
-  GameRun run = runScript(dir,
-                      "expect scene empty\n"
-                      "prefs set \"Coins Cost\" int 250\n"
-                      "frames 30\n"
-                      "seconds 0.5\n"
-                      "expect prefs \"Coins Cost\" == 250\n"
-                      "expect count MainCamera == 1\n"
-                      "expect position \"Main Camera\" z == -10\n"
-                      "expect log \"Featherline starts; random seed 3 (--seed 3 repeats this run)\"\n"
-                      "dump prefs\n");
+  ProgramRun run = runScript(dir,
+                             "expect scene empty\n"
+                             "prefs set \"Coins Cost\" int 250\n"
+                             "frames 30\n"
+                             "seconds 0.5\n"
+                             "expect prefs \"Coins Cost\" == 250\n"
+                             "expect count MainCamera == 1\n"
+                             "expect position \"Main Camera\" z == -10\n"
+                             "expect log \"Featherline starts; random seed 3 (--seed 3 repeats this run)\"\n"
+                             "dump prefs\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "{\"Coins Cost\":250}\n");
   const std::string log = [&] {
@@ -185,20 +190,20 @@ TEST(ScriptRuns, APassingScriptExitsZeroAndItsWritesAreSaved) {
   }();
   EXPECT_NE(log.find("random seed 3"), std::string::npos);
 
-  GameRun again = runScript(dir, "expect prefs \"Coins Cost\" == 250\n");
+  ProgramRun again = runScript(dir, "expect prefs \"Coins Cost\" == 250\n");
   EXPECT_EQ(again.status, 0) << again.err;
 }
 
 TEST(ScriptRuns, AFailingExpectExitsOneNamingItsFileAndLine) {
   TempDir dir;
-  GameRun run = runScript(dir, "frames 2\nexpect prefs Score == 5\nframes 1000000\n");
+  ProgramRun run = runScript(dir, "frames 2\nexpect prefs Score == 5\nframes 1000000\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, dir.file("test.script") + ":2: expected prefs \"Score\" == 5, got 0\n");
 }
 
 TEST(ScriptRuns, AMalformedLineExitsTwoBeforeAnythingRuns) {
   TempDir dir;
-  GameRun run = runScript(dir, "prefs set Score int 5\nframes 10\nframes lots\n");
+  ProgramRun run = runScript(dir, "prefs set Score int 5\nframes 10\nframes lots\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err,
             dir.file("test.script") + ":3: frame count must be a whole number from 0 to 2147483647, not \"lots\"\n");
@@ -225,7 +230,7 @@ TEST(ScriptRuns, CommandsWhoseServiceIsMissingOrObjectsThatAreNotOneExitTwo) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    GameRun run = runScript(dir, c.script);
+    ProgramRun run = runScript(dir, c.script);
     EXPECT_EQ(run.status, 2) << c.script;
     EXPECT_EQ(run.err, dir.file("test.script") + c.message + "\n") << c.script;
   }
@@ -251,7 +256,7 @@ TEST(ScriptRuns, AScriptThatIsNotARegularFileOrLargerThanOneMegabyteIsRefused) {
        dir.file("missing.script") + ": cannot read the script file (No such file or directory)"},
   };
   for (const Case& c : cases) {
-    GameRun run = runScriptFile(dir, c.path);
+    ProgramRun run = runScriptFile(dir, c.path);
     EXPECT_EQ(run.status, 2) << c.path;
     EXPECT_EQ(run.err, c.message + "\n");
   }
@@ -263,7 +268,7 @@ TEST(ScriptRuns, AScriptThatIsNotARegularFileOrLargerThanOneMegabyteIsRefused) {
 
 TEST(ScriptRuns, FrameLimitAndBadOptions) {
   TempDir dir;
-  GameRun limited = runScript(dir, "frames 100000\n", {"--frames", "5"});
+  ProgramRun limited = runScript(dir, "frames 100000\n", {"--frames", "5"});
   EXPECT_EQ(limited.status, 0);
   // Numbers out of range or not in decimal are refused, never wrapped, saturated or read as hexadecimal.
   struct Case {
@@ -282,7 +287,7 @@ TEST(ScriptRuns, FrameLimitAndBadOptions) {
       {"--frames", "-3", "a whole number from 0 to 2147483647"},
   };
   for (const Case& c : cases) {
-    GameRun run = runProgram({"featherline", "--headless", c.option, c.value});
+    ProgramRun run = runProgram({"--headless", c.option, c.value});
     EXPECT_EQ(run.status, 2) << c.option << " " << c.value;
     EXPECT_NE(run.err.find(std::string(c.option) + ": \"" + c.value + "\" is not " + c.range), std::string::npos)
         << run.err;
@@ -290,8 +295,8 @@ TEST(ScriptRuns, FrameLimitAndBadOptions) {
   const std::string script = dir.file("seed.script");
   std::ofstream(script) << "expect log \"Featherline starts; random seed 18446744073709551615 (--seed "
                            "18446744073709551615 repeats this run)\"\n";
-  GameRun largest = runProgram({"featherline", "--headless", "--scene", "empty", "--data-dir", dir.file("data"),
-                                "--seed", "18446744073709551615", "--frames", "2147483647", "--script", script});
+  ProgramRun largest = runProgram({"--headless", "--scene", "empty", "--data-dir", dir.file("data"), "--seed",
+                                   "18446744073709551615", "--frames", "2147483647", "--script", script});
   EXPECT_EQ(largest.status, 0) << largest.err;
 }
 

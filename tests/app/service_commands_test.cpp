@@ -4,31 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
-#include "app/game_app.hpp"
+#include "support/program_run.hpp"
 #include "support/temp_dir.hpp"
 
+using testing_support::ProgramRun;
+using testing_support::runProgram;
 using testing_support::TempDir;
 
 namespace {
 
-struct GalleryRun {
-  int status = -1;
-  std::string out, err;
-};
-
-GalleryRun runGallery(const TempDir& dir, const std::string& text) {
+ProgramRun runGallery(const TempDir& dir, const std::string& text) {
   const std::string path = dir.file("ui.script");
   { std::ofstream(path) << "scene uiGallery\n" << text; }
-  const std::string data = dir.file("data");
-  const char* argv[] = {"featherline", "--headless", "--seed", "1", "--data-dir", data.c_str(), "--script", path.c_str()};
-  std::ostringstream out, err;
-  GalleryRun run;
-  run.status = app::runGame(8, argv, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+  return runProgram({"--headless", "--seed", "1", "--data-dir", dir.file("data"), "--script", path});
 }
 
 TEST(ServiceCommands, MisusedCommandsSayWhatIsWrongWithTheirLine) {
@@ -51,7 +40,7 @@ TEST(ServiceCommands, MisusedCommandsSayWhatIsWrongWithTheirLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     TempDir dir;
-    const GalleryRun run = runGallery(dir, c.script);
+    const ProgramRun run = runGallery(dir, c.script);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.rfind(dir.file("ui.script") + c.message, 0), 0u) << run.err;
   }
@@ -59,7 +48,7 @@ TEST(ServiceCommands, MisusedCommandsSayWhatIsWrongWithTheirLine) {
 
 TEST(ServiceCommands, DumpShowsTheTextOfALabel) {
   TempDir dir;
-  const GalleryRun run = runGallery(dir, "press ClickButton\ndump ClickCount\n");
+  const ProgramRun run = runGallery(dir, "press ClickButton\ndump ClickCount\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\"components\":[\"RectTransform\",\"Text\"],\"text\":\"Clicks: 1\""), std::string::npos)
       << run.out;

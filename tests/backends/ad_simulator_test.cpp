@@ -5,7 +5,9 @@
 
 #include "backends/adsim/ad_plan.hpp"
 #include "backends/adsim/ad_simulator.hpp"
+#include "engine/input.hpp"
 #include "support/ad_listener.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/recording_draw2d.hpp"
 
@@ -76,9 +78,7 @@ class Simulator : public ::testing::Test {
     listener->journal = &journal;
     sim->setLoadRule("*", {1.0, "", 0.0});
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(1.0 / 60);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void tap(engine::Rect rect) {
     const engine::Vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
     engine->service<engine::Input>().pointerDown(engine::Input::kMousePointer, centre);

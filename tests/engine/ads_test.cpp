@@ -10,6 +10,7 @@
 #include "engine/ads.hpp"
 #include "engine/scripted_ads.hpp"
 #include "support/ad_listener.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
@@ -38,9 +39,7 @@ class Ads : public ::testing::Test {
     return &l;
   }
   ScriptedAds& ads() { return testing_support::scriptedAds(*engine); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(1.0 / 60);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   // A rewarded ad that has loaded (after one frame, with no delay).
   engine::Handle<engine::RewardedAd> loadedRewarded(const char* unit = "r") {
     ads().setLoadRule(unit, {1.0, "", 0.0});

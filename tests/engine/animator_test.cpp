@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "support/expect_near.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Animator;
@@ -15,7 +16,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing_support::kFrame;
 
 // An animator with the wings of the flight controller: "Folded" <-> "Shown" on the triggers "showWings" and
 // "hideWings", and "Shaking" while the bool "shake" is true.
@@ -40,9 +41,7 @@ struct Wings {
     animator.addTransition(AnimatorTransition::onBool(engine::kAnyState, "Shaking", "shake", true));
     animator.addTransition(AnimatorTransition::onBool("Shaking", "Folded", "shake", false));
   }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int count) { testing_support::runFrames(*engine, count); }
 };
 
 TEST(Animator, ASetTriggerWaitsUntilATransitionConsumesItOrItIsReset) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "support/frames.hpp"
 #include "support/recorder.hpp"
 
 using engine::Engine;
@@ -14,7 +15,7 @@ using testing_support::Recorder;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing_support::kFrame;
 
 TEST(FrameTime, StepsPerFrameFollowTheScaledTimeForEveryScaleAndStepLength) {
   const double scales[] = {1.0, 0.3, 0.09, 0.0};

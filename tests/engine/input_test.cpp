@@ -1,11 +1,12 @@
 // Input readings: the keyboard tilt ramp and the player's tilt tuning, fingers from the mouse and the script,
 // keys of this frame, axes.
 
+#include "engine/input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "engine/input.hpp"
 #include "engine/log.hpp"
 
 using engine::Input;

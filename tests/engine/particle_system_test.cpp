@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/particle_system.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Color;
@@ -12,7 +13,7 @@ using engine::ParticleSystem;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing_support::kFrame;
 
 ParticleSystem& addEmitter(engine::Engine& engine, float rate) {
   engine::Engine::BuildScope scope(engine);

@@ -10,6 +10,7 @@
 #include "engine/mesh.hpp"
 #include "engine/mesh_renderer.hpp"
 #include "engine/render.hpp"
+#include "engine/screen.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Camera;

@@ -11,14 +11,13 @@
 #include "engine/log.hpp"
 #include "engine/scripted_ads.hpp"
 #include "support/ad_listener.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace testing_support {
 
 class MenuTest : public ::testing::Test {
  public:
-  static constexpr double kFrame = 1.0 / 60;
-
   MenuTest() : engine(makeHeadlessEngine()) {
     for (const char* name : {"here", "startMenu", "shopScene", "thirdMode", "secondMode", "firstMode"}) {
       engine->scenes().add(name, [](engine::Engine&) {});
@@ -27,9 +26,7 @@ class MenuTest : public ::testing::Test {
   }
 
   engine::ScriptedAds& ads() { return scriptedAds(*engine); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { runFrames(*engine, n); }
   // Frames until `seconds` of real time have passed.
   void seconds(double s) { frames(static_cast<int>(s / kFrame + 0.5)); }
   // A component of type T on a new object named `name`, fields set by `setUp` before it is enabled.

@@ -16,7 +16,7 @@ namespace progress {
 
 class SavedProgress {
  public:
-  explicit SavedProgress(engine::Prefs &prefs) : m_prefs(prefs) {}
+  explicit SavedProgress(engine::Prefs& prefs) : m_prefs(prefs) {}
 
   int32_t coinsCost() const;
   void setCoinsCost(int32_t value);
@@ -109,7 +109,7 @@ class SavedProgress {
   // Pays the gain of one tally since its last credit into its balance.
   void credit(std::string_view balanceKey, std::string_view tallyKey, std::string_view creditedKey);
 
-  engine::Prefs &m_prefs;
+  engine::Prefs& m_prefs;
 };
 
 }  // namespace progress

@@ -64,42 +64,42 @@ engine::ui::ButtonLook monochrome(bool light, float fontSize) {
   return look;
 }
 
-engine::SpriteRef panelSprite(engine::Engine &engine) {
-  auto *ui = engine.findService<engine::ui::UiSystem>();
+engine::SpriteRef panelSprite(engine::Engine& engine) {
+  auto* ui = engine.findService<engine::ui::UiSystem>();
   return ui ? ui->panelSprite() : nullptr;
 }
 
-void setUpWorld(engine::Engine &engine) {
-  engine::PhysicsWorld &physics = engine.physics();
+void setUpWorld(engine::Engine& engine) {
+  engine::PhysicsWorld& physics = engine.physics();
   // The sweep behind the runner removes planes and what stands on them, nothing
   // else.
   physics.setLayersTouch(kSweepLayer, kRunnerLayer, false);
   physics.setLayersTouch(kSweepLayer, kSweepLayer, false);
-  if (auto *renderer = engine.findService<engine::Renderer>()) {
-    engine::RenderSettings &settings = renderer->settings();
+  if (auto* renderer = engine.findService<engine::Renderer>()) {
+    engine::RenderSettings& settings = renderer->settings();
     settings.fog = true;
     settings.fogColor = kSky;
     settings.fogStartDistance = 45;
     settings.fogEndDistance = 190;
     settings.ambientLight = Color{0.5f, 0.5f, 0.52f, 1};
   }
-  GameObject &light = engine.createObject("Light");
+  GameObject& light = engine.createObject("Light");
   light.transform().setEulerAngles({55, -25, 0});
   light.addComponent<engine::Light>().color = Color{1, 1, 1, 1};
 }
 
 // The sun glows softly and flares at every plane: "on" starts a flare, "off"
 // ends it once it has played.
-GameObject &buildSun(engine::Engine &engine, const FirstModeLooks &looks, GameObject &runner) {
-  GameObject &sun = engine.createObject("Sun");
+GameObject& buildSun(engine::Engine& engine, const FirstModeLooks& looks, GameObject& runner) {
+  GameObject& sun = engine.createObject("Sun");
   sun.transform().setPosition({0, 20, 95});
   sun.transform().setLocalScale(Vec3(14));
   sun.addComponent<engine::MeshRenderer>(looks.sphere, looks.whiteMode);
-  auto &follow = sun.addComponent<game::folowPlayer>();
+  auto& follow = sun.addComponent<game::folowPlayer>();
   follow.player = runner;
   follow.offset = {0, 20, 95};
   follow.smoothSpeed = 0.2f;
-  auto &anim = sun.addComponent<engine::Animator>();
+  auto& anim = sun.addComponent<engine::Animator>();
   auto glow = engine::makeClip("Glow", 3.0f, true);
   glow->scale("", {{0.0f, Vec3(14)}, {1.5f, Vec3(14.8f)}, {3.0f, Vec3(14)}});
   auto flare = engine::makeClip("Flare", 0.5f);
@@ -117,12 +117,12 @@ GameObject &buildSun(engine::Engine &engine, const FirstModeLooks &looks, GameOb
 }
 
 // The ball, with a grey band round it that shows on either colour of plane.
-GameObject &buildRunner(engine::Engine &engine, const FirstModeLooks &looks) {
-  GameObject &runner = engine.createObject("Runner");
+GameObject& buildRunner(engine::Engine& engine, const FirstModeLooks& looks) {
+  GameObject& runner = engine.createObject("Runner");
   runner.setTag(tags::kPlayer);
   runner.setLayer(kRunnerLayer);
   runner.transform().setPosition({0, kLineY + 0.5f, -3});
-  auto &body = runner.addComponent<engine::Rigidbody>();
+  auto& body = runner.addComponent<engine::Rigidbody>();
   body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
   runner.addComponent<engine::SphereCollider>().setRadius(0.5f);
   addPart(runner, "Ball", looks.sphere, looks.whiteMode, {0, 0, 0}, Vec3(1));
@@ -135,27 +135,27 @@ GameObject &buildRunner(engine::Engine &engine, const FirstModeLooks &looks) {
 }
 
 struct Hud {
-  engine::ui::Text *planes = nullptr;
-  engine::ui::Text *gates = nullptr;
-  GameObject *hint = nullptr;
-  GameObject *endPanel = nullptr;
-  engine::ui::Text *endResult = nullptr;
-  engine::ui::Button *restart = nullptr;
-  engine::ui::Button *home = nullptr;
-  engine::ui::Button *back = nullptr;
+  engine::ui::Text* planes = nullptr;
+  engine::ui::Text* gates = nullptr;
+  GameObject* hint = nullptr;
+  GameObject* endPanel = nullptr;
+  engine::ui::Text* endResult = nullptr;
+  engine::ui::Button* restart = nullptr;
+  engine::ui::Button* home = nullptr;
+  engine::ui::Button* back = nullptr;
 };
 
-Hud buildHud(engine::Engine &engine) {
+Hud buildHud(engine::Engine& engine) {
   Hud hud;
   const engine::SpriteRef panel = panelSprite(engine);
-  GameObject &canvas = addSizedCanvas(engine, "Canvas");
+  GameObject& canvas = addSizedCanvas(engine, "Canvas");
 
   // The counts, top centre: planes passed, and the gates among them.
-  GameObject &card =
+  GameObject& card =
       engine::ui::addImage(canvas, ElementDef::at("ScoreCard", {-106, -66}, {180, 108}, {1, 1}), kCard, panel)
           .gameObject();
   engine::ui::addText(card, ElementDef::at("PlanesCaption", {0, 34}, {170, 24}), "PLANES", 17, kCaption);
-  auto &planes = engine::ui::addText(card, ElementDef::at("Planes", {0, -2}, {170, 52}), "0", 46, kPaper);
+  auto& planes = engine::ui::addText(card, ElementDef::at("Planes", {0, -2}, {170, 52}), "0", 46, kPaper);
   planes.bold = true;
   hud.planes = &planes;
   engine::ui::addText(card, ElementDef::at("GatesCaption", {-22, -38}, {90, 22}), "GATES", 15, kCaption,
@@ -169,7 +169,7 @@ Hud buildHud(engine::Engine &engine) {
   // How to play, fading out once the run is under way; narrower and taller at a
   // large text size, where its lines wrap.
   const Vec2 hintSize = savedUiZoom(engine) > 1.0f ? Vec2(340, 190) : Vec2(480, 92);
-  GameObject &hint =
+  GameObject& hint =
       engine::ui::addImage(canvas, ElementDef::at("Hint", {0, 24 + hintSize.y / 2}, hintSize, {0.5f, 0}), kCard, panel)
           .gameObject();
   hint.getComponent<engine::ui::Image>()->raycastTarget = false;
@@ -179,7 +179,7 @@ Hud buildHud(engine::Engine &engine) {
                       "line!",
                       17, kPaper);
   hint.addComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
-  auto &fade = hint.addComponent<engine::Animator>();
+  auto& fade = hint.addComponent<engine::Animator>();
   auto clip = engine::makeClip("Fade", 9.0f);
   clip->alpha("", {{0.0f, 1.0f}, {7.5f, 1.0f}, {9.0f, 0.0f}});
   clip->active("", {{0.0f, true}, {9.0f, false}});
@@ -187,12 +187,12 @@ Hud buildHud(engine::Engine &engine) {
   hud.hint = &hint;
 
   // The end of the run: how far it went, and two ways on.
-  GameObject &end = engine::ui::addImage(canvas, ElementDef::fill("EndPanel"), Color{0, 0, 0, 0.55f}).gameObject();
-  GameObject &endCard =
+  GameObject& end = engine::ui::addImage(canvas, ElementDef::fill("EndPanel"), Color{0, 0, 0, 0.55f}).gameObject();
+  GameObject& endCard =
       engine::ui::addImage(end, ElementDef::at("Card", {0, 0}, {380, 300}), Color{0.97f, 0.97f, 0.97f, 0.97f}, panel)
           .gameObject();
   endCard.addComponent<game::FitInCanvas>();
-  auto &title = engine::ui::addText(endCard, ElementDef::at("Title", {0, 96}, {340, 56}), "Off the line", 38, kInk);
+  auto& title = engine::ui::addText(endCard, ElementDef::at("Title", {0, 96}, {340, 56}), "Off the line", 38, kInk);
   title.bold = true;
   hud.endResult = &engine::ui::addText(endCard, ElementDef::at("Result", {0, 30}, {340, 48}), "0 planes", 30,
                                        Color{0.3f, 0.3f, 0.32f, 1});
@@ -205,50 +205,50 @@ Hud buildHud(engine::Engine &engine) {
   return hud;
 }
 
-void goTo(engine::ui::Button &button, const char *scene) {
-  auto &changer = button.gameObject().addComponent<game::sceneChanger>();
+void goTo(engine::ui::Button& button, const char* scene) {
+  auto& changer = button.gameObject().addComponent<game::sceneChanger>();
   changer.sceneToName = scene;
   button.onClick.add(engine::bindAction(changer, &game::sceneChanger::Go));
 }
 
 }  // namespace
 
-void buildFirstMode(engine::Engine &engine) {
+void buildFirstMode(engine::Engine& engine) {
   auto looks = std::make_shared<const FirstModeLooks>();
   const FirstModeTemplates templates = makeFirstModeTemplates(looks);
   setUpWorld(engine);
 
-  GameObject &startPose = engine.createObject("StartPose");
+  GameObject& startPose = engine.createObject("StartPose");
   startPose.transform().setPosition({0, kLineY + 1, 0});
   for (int i = 0; i < kPlanesAtStart; ++i) {
-    const engine::TemplateRef &plane = i % 2 == 0 ? templates.whitePlane : templates.blackPlane;
+    const engine::TemplateRef& plane = i % 2 == 0 ? templates.whitePlane : templates.blackPlane;
     engine.spawn(plane, {0, kLineY, kPlaneLength * static_cast<float>(i)}, engine::kIdentity);
   }
 
-  GameObject &runner = buildRunner(engine, *looks);
-  GameObject &sun = buildSun(engine, *looks, runner);
+  GameObject& runner = buildRunner(engine, *looks);
+  GameObject& sun = buildSun(engine, *looks, runner);
 
   Hud hud = buildHud(engine);
 
-  auto &forward = runner.addComponent<game::run>();
+  auto& forward = runner.addComponent<game::run>();
   forward.speed = kRunnerSpeed;
   forward.scoreText = *hud.gates;
-  auto &spawner = runner.addComponent<game::roadScript>();
+  auto& spawner = runner.addComponent<game::roadScript>();
   spawner.startPose = startPose;
   spawner.nextStep = kPlaneLength * (kPlanesAtStart - 1);
   spawner.whitePlane = templates.whitePlane;
   spawner.blackPlane = templates.blackPlane;
   spawner.nextSteoRange = kPlaneLength;
   spawner.sun = sun;
-  auto &counter = runner.addComponent<game::score>();
+  auto& counter = runner.addComponent<game::score>();
   counter.aScore = *hud.planes;
-  auto &colours = runner.addComponent<game::change>();
+  auto& colours = runner.addComponent<game::change>();
   colours.blackMode = looks->blackMode;
   colours.whiteMode = looks->whiteMode;
   colours.rend = *runner.transform().child(0)->gameObject().getComponent<engine::MeshRenderer>();
   colours.secondRend = *sun.getComponent<engine::MeshRenderer>();
   colours.thirdRend = *runner.transform().child(2)->gameObject().getComponent<engine::MeshRenderer>();
-  auto &steering = runner.addComponent<game::RunnerSteering>();
+  auto& steering = runner.addComponent<game::RunnerSteering>();
   steering.body = *runner.getComponent<engine::Rigidbody>();
   steering.sideSpeed = 6;
 
@@ -256,40 +256,40 @@ void buildFirstMode(engine::Engine &engine) {
   // the horizon; on a narrow screen it opens its view to keep the line's full
   // width. It keeps to the line's middle and height, so a ball that steers or
   // falls off leaves the picture.
-  GameObject &track = engine.createObject("CameraTrack");
+  GameObject& track = engine.createObject("CameraTrack");
   track.addComponent<game::folowTheCube>().player = runner;
-  GameObject &lookAhead = engine.createObject("LookAhead", &track);
+  GameObject& lookAhead = engine.createObject("LookAhead", &track);
   lookAhead.transform().setLocalPosition({0, kLineY + 0.5f, 9});
-  GameObject &cameraObject = engine.createObject("Main Camera");
+  GameObject& cameraObject = engine.createObject("Main Camera");
   cameraObject.setTag(tags::kMainCamera);
   cameraObject.transform().setPosition({0, kLineY + 4.3f, -11.5f});
-  auto &camera = cameraObject.addComponent<engine::Camera>();
+  auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.backgroundColor = kSky;
   camera.farClipPlane = 400;
-  auto &fit = cameraObject.addComponent<game::FitFieldOfView>();
+  auto& fit = cameraObject.addComponent<game::FitFieldOfView>();
   fit.fieldOfView = 58;
   fit.minHorizontalFieldOfView = 64;
-  auto &chase = cameraObject.addComponent<game::transSmooth>();
+  auto& chase = cameraObject.addComponent<game::transSmooth>();
   chase.player = lookAhead;
   chase.offset = {0, 3.8f, -17.5f};
   chase.smoothSpeed = 0.1f;
 
   // The sweep behind the runner takes away the planes it has passed.
-  GameObject &sweepRig = engine.createObject("SweepRig");
+  GameObject& sweepRig = engine.createObject("SweepRig");
   sweepRig.addComponent<game::folowTheCube>().player = runner;
-  GameObject &sweep = engine.createObject("Sweep", &sweepRig);
+  GameObject& sweep = engine.createObject("Sweep", &sweepRig);
   sweep.setLayer(kSweepLayer);
   sweep.transform().setLocalPosition({0, 0, -kPlaneLength * 2.5f});
   sweep.addComponent<engine::Rigidbody>().setKinematic(true);
-  auto &box = sweep.addComponent<engine::BoxCollider>();
+  auto& box = sweep.addComponent<engine::BoxCollider>();
   box.setSize({kPlaneWidth * 6, 80, 2});
   box.setTrigger(true);
   sweep.addComponent<game::destroy>();
 
   // Off the line: the end panel, and the camera stays where it was while the
   // ball falls away.
-  GameObject &control = engine.createObject("RunControl");
-  auto &end = control.addComponent<game::LineEnd>();
+  GameObject& control = engine.createObject("RunControl");
+  auto& end = control.addComponent<game::LineEnd>();
   end.runner = runner;
   end.fallenBelowY = kLineY - 6;
   end.panel = *hud.endPanel;
@@ -297,7 +297,7 @@ void buildFirstMode(engine::Engine &engine) {
   end.planes = counter;
   end.stopAtEnd = {game::Ref<engine::Component>(chase), game::Ref<engine::Component>(steering)};
   end.hideAtEnd = {*hud.hint};
-  auto &restart = control.addComponent<game::losingButtons>();
+  auto& restart = control.addComponent<game::losingButtons>();
   restart.sceneToReload = "firstMode";
   hud.restart->onClick.add(engine::bindAction(restart, &game::losingButtons::RestartButton));
   goTo(*hud.home, "startMenu");

@@ -36,7 +36,7 @@ constexpr Color kCoinInk{0.82f, 0.52f, 0.04f, 1};  // the gold of coins, dark en
 // the pause button fill the top row of a narrow screen (and of a wide one at
 // the largest text size).
 struct Layout {
-  Layout(bool portrait, const progress::SavedProgress &saved)
+  Layout(bool portrait, const progress::SavedProgress& saved)
       : leftHanded(saved.leftHanded()),
         calm(saved.reduceMotion()),
         scoreY(portrait || saved.textSize() > 125 ? -116.0f : -44.0f),
@@ -57,15 +57,15 @@ struct Layout {
                      // screen's centre
 };
 
-engine::ui::Image &veil(GameObject &parent, const char *name, Color color, const char *sprite) {
-  auto &image =
+engine::ui::Image& veil(GameObject& parent, const char* name, Color color, const char* sprite) {
+  auto& image =
       engine::ui::addImage(parent, ElementDef::fill(name), color, assets::librarySprite(parent.engine(), sprite));
   image.raycastTarget = false;
   return image;
 }
 
-engine::Animator &unscaledAnimator(GameObject &object) {
-  auto &animator = object.addComponent<engine::Animator>();
+engine::Animator& unscaledAnimator(GameObject& object) {
+  auto& animator = object.addComponent<engine::Animator>();
   animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   return animator;
 }
@@ -73,12 +73,12 @@ engine::Animator &unscaledAnimator(GameObject &object) {
 // A round, see-through thumb button in the menu's style: its icon large in the
 // middle, a short caption under it and a light rim that keeps it readable over
 // any part of the track.
-engine::ui::Button &thumbButton(GameObject &parent, const ElementDef &def, const char *icon, const char *caption,
+engine::ui::Button& thumbButton(GameObject& parent, const ElementDef& def, const char* icon, const char* caption,
                                 Color color) {
-  engine::Engine &engine = parent.engine();
+  engine::Engine& engine = parent.engine();
   engine::ui::ButtonLook look;
   look.color = Color{color.r, color.g, color.b, 0.78f};
-  engine::ui::Button &button = engine::ui::addButton(parent, def, "", look);
+  engine::ui::Button& button = engine::ui::addButton(parent, def, "", look);
   button.getComponent<engine::ui::Image>()->sprite = assets::librarySprite(engine, "circle");
   const float d = def.sizeDelta.x;
   engine::ui::addImage(button.gameObject(), ElementDef::at("Rim", {0, 0}, {d, d}), Color{1, 1, 1, 0.4f},
@@ -96,15 +96,15 @@ engine::ui::Button &thumbButton(GameObject &parent, const ElementDef &def, const
 
 // Score and hearts across the top; the last-life mark takes the hearts' place
 // when there are none.
-void addHud(GameObject &canvas, const Layout &l, RunCanvas &ui) {
-  engine::Engine &engine = canvas.engine();
-  auto &score = addLabel(canvas, ElementDef::at("Score", {0, l.scoreY}, {320, 64}, {0.5f, 1}), "0", 48, kWhite, true);
-  auto &shadow = score.gameObject().addComponent<engine::ui::Shadow>();
+void addHud(GameObject& canvas, const Layout& l, RunCanvas& ui) {
+  engine::Engine& engine = canvas.engine();
+  auto& score = addLabel(canvas, ElementDef::at("Score", {0, l.scoreY}, {320, 64}, {0.5f, 1}), "0", 48, kWhite, true);
+  auto& shadow = score.gameObject().addComponent<engine::ui::Shadow>();
   shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.45f};
   shadow.effectDistance = Vec2(0, -3);
   ui.score = &score;
   // A gate passed: the score swells and glows gold for a moment.
-  auto &pulse = score.gameObject().addComponent<game::Flourish>();
+  auto& pulse = score.gameObject().addComponent<game::Flourish>();
   pulse.seconds = 0.28f;
   pulse.scale = {{0.0f, 1.0f}, {0.08f, 1.3f}, {0.28f, 1.0f}};
   pulse.glow = {{0.0f, 0.0f}, {0.08f, 1.0f}, {0.28f, 0.0f}};
@@ -117,7 +117,7 @@ void addHud(GameObject &canvas, const Layout &l, RunCanvas &ui) {
   markAt.name = "LastLife";
   markAt.sizeDelta = {196, 44};
   markAt.position.x = 118;
-  GameObject &mark = engine::ui::addImage(canvas, markAt, kRed, assets::librarySprite(engine, "panel")).gameObject();
+  GameObject& mark = engine::ui::addImage(canvas, markAt, kRed, assets::librarySprite(engine, "panel")).gameObject();
   mark.getComponent<engine::ui::Image>()->raycastTarget = false;
   engine::ui::addImage(mark, ElementDef::at("Heart", {-70, 0}, {32, 32}), kWhite,
                        assets::librarySprite(engine, "heart"))
@@ -132,9 +132,9 @@ void addHud(GameObject &canvas, const Layout &l, RunCanvas &ui) {
 
 // Fly and turbo under the thumbs (fly on the right, or on the left for the
 // left-handed), pause in the top-right corner.
-void addControls(GameObject &canvas, const Layout &l, RunCanvas &ui) {
+void addControls(GameObject& canvas, const Layout& l, RunCanvas& ui) {
   ui.controls = &engine::ui::addElement(canvas, ElementDef::fill("Controls")).gameObject();
-  GameObject &controls = *ui.controls;
+  GameObject& controls = *ui.controls;
   // A thumb button's centre and its anchor: the bottom corner on the given
   // side.
   auto corner = [&l](float diameter, bool left) {
@@ -160,7 +160,7 @@ void addControls(GameObject &canvas, const Layout &l, RunCanvas &ui) {
 
 // Looks beneath the HUD: the golden sky and the red edges of a hit, each hidden
 // until it shows.
-void addVeils(GameObject &canvas, RunCanvas &ui) {
+void addVeils(GameObject& canvas, RunCanvas& ui) {
   // Golden mode tints the sky: a golden veil from the top edge, faded in while
   // it lasts and out after it.
   ui.skyTint = &veil(canvas, "SkyTint", Color{1.0f, 0.7f, 0.12f, 0.0f}, "fade");
@@ -168,9 +168,9 @@ void addVeils(GameObject &canvas, RunCanvas &ui) {
 
   // The flourishes sit on the canvas, which is always there, so that what they
   // show is hidden in between.
-  GameObject &edges = veil(canvas, "HitFlash", Color{0.95f, 0.1f, 0.12f, 0.0f}, "vignette").gameObject();
+  GameObject& edges = veil(canvas, "HitFlash", Color{0.95f, 0.1f, 0.12f, 0.0f}, "vignette").gameObject();
   edges.setActive(false);
-  auto &flashing = canvas.addComponent<game::Flourish>();
+  auto& flashing = canvas.addComponent<game::Flourish>();
   flashing.target = edges;
   flashing.seconds = 0.45f;
   flashing.alpha = {{0.0f, 0.9f}, {0.1f, 0.8f}, {0.45f, 0.0f}};
@@ -179,16 +179,16 @@ void addVeils(GameObject &canvas, RunCanvas &ui) {
 
 // A label that says what a pickup was worth, made where it was taken; it rises,
 // fades and goes.
-engine::TemplateRef popTemplate(const char *name, const char *text, Color color) {
-  return engine::makeTemplate(name, [text, color](GameObject &root) {
-    auto &rect = root.addComponent<engine::ui::RectTransform>();
+engine::TemplateRef popTemplate(const char* name, const char* text, Color color) {
+  return engine::makeTemplate(name, [text, color](GameObject& root) {
+    auto& rect = root.addComponent<engine::ui::RectTransform>();
     rect.setSizeDelta({120, 48});
-    auto &label = root.addComponent<engine::ui::Text>();
+    auto& label = root.addComponent<engine::ui::Text>();
     label.text = text;
     label.fontSize = 36;
     label.bold = true;
     label.color = color;
-    auto &shadow = root.addComponent<engine::ui::Shadow>();
+    auto& shadow = root.addComponent<engine::ui::Shadow>();
     shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.55f};
     shadow.effectDistance = Vec2(0, -3);
     root.addComponent<game::FloatingPop>();
@@ -197,18 +197,18 @@ engine::TemplateRef popTemplate(const char *name, const char *text, Color color)
 
 // A pill that pops in, holds and fades: the golden-mode banners, shown only
 // while they play.
-game::Flourish &banner(GameObject &canvas, const Layout &l, const char *name, const char *text, Color color,
-                       const char *icon, engine::ui::Text **label) {
+game::Flourish& banner(GameObject& canvas, const Layout& l, const char* name, const char* text, Color color,
+                       const char* icon, engine::ui::Text** label) {
   const float y = l.bannerY;
-  engine::Engine &engine = canvas.engine();
-  GameObject &pill = engine::ui::addImage(canvas, ElementDef::at(name, {0, y}, {440, 78}, {0.5f, 1}), color,
+  engine::Engine& engine = canvas.engine();
+  GameObject& pill = engine::ui::addImage(canvas, ElementDef::at(name, {0, y}, {440, 78}, {0.5f, 1}), color,
                                           assets::librarySprite(engine, "button"))
                          .gameObject();
   pill.getComponent<engine::ui::Image>()->raycastTarget = false;
-  auto &shadow = pill.addComponent<engine::ui::Shadow>();
+  auto& shadow = pill.addComponent<engine::ui::Shadow>();
   shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.35f};
   shadow.effectDistance = Vec2(0, -6);
-  auto &group = pill.addComponent<engine::ui::CanvasGroup>();
+  auto& group = pill.addComponent<engine::ui::CanvasGroup>();
   group.alpha = 0;
   group.blocksRaycasts = false;
   for (float side : {-1.0f, 1.0f}) {
@@ -216,14 +216,14 @@ game::Flourish &banner(GameObject &canvas, const Layout &l, const char *name, co
                          assets::librarySprite(engine, icon))
         .raycastTarget = false;
   }
-  auto &words = addLabel(pill, ElementDef::at("Label", {0, 0}, {310, 56}), text, 36, kWhite, true);
-  auto &wordsShadow = words.gameObject().addComponent<engine::ui::Shadow>();
+  auto& words = addLabel(pill, ElementDef::at("Label", {0, 0}, {310, 56}), text, 36, kWhite, true);
+  auto& wordsShadow = words.gameObject().addComponent<engine::ui::Shadow>();
   wordsShadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.4f};
   wordsShadow.effectDistance = Vec2(0, -2);
   if (label) *label = &words;
   pill.setActive(false);
 
-  auto &show = canvas.addComponent<game::Flourish>();
+  auto& show = canvas.addComponent<game::Flourish>();
   show.target = pill;
   show.seconds = 2.2f;
   show.alpha = {{0.0f, 0.0f}, {0.12f, 1.0f}, {1.8f, 1.0f}, {2.2f, 0.0f}};
@@ -232,17 +232,17 @@ game::Flourish &banner(GameObject &canvas, const Layout &l, const char *name, co
 }
 
 // A line that says an ad could not be had; hidden until an ad fails.
-GameObject &notice(GameObject &card, const char *name, float y) {
-  auto &text = addLabel(card, ElementDef::at(name, {0, y}, {340, 28}), "No ad is ready right now", 19, kRed, true);
+GameObject& notice(GameObject& card, const char* name, float y) {
+  auto& text = addLabel(card, ElementDef::at(name, {0, y}, {340, 28}), "No ad is ready right now", 19, kRed, true);
   text.gameObject().setActive(false);
   return text.gameObject();
 }
 
 // One of the losing panel's tallies: a pill with the currency's icon and the
 // run's count beside it.
-engine::ui::Text &tally(GameObject &card, const char *name, float x, float y, const char *icon, Color color) {
-  engine::Engine &engine = card.engine();
-  GameObject &pill = engine::ui::addImage(card, ElementDef::at(std::string(name) + "Pill", {x, y}, {150, 50}),
+engine::ui::Text& tally(GameObject& card, const char* name, float x, float y, const char* icon, Color color) {
+  engine::Engine& engine = card.engine();
+  GameObject& pill = engine::ui::addImage(card, ElementDef::at(std::string(name) + "Pill", {x, y}, {150, 50}),
                                           Color{kInk.r, kInk.g, kInk.b, 0.07f}, assets::librarySprite(engine, "panel"))
                          .gameObject();
   pill.getComponent<engine::ui::Image>()->raycastTarget = false;
@@ -251,7 +251,7 @@ engine::ui::Text &tally(GameObject &card, const char *name, float x, float y, co
   return addLabel(pill, ElementDef::at(name, {20, 0}, {100, 44}), "0", 32, color, true);
 }
 
-void addPauseMenu(GameObject &canvas, RunCanvas &ui) {
+void addPauseMenu(GameObject& canvas, RunCanvas& ui) {
   const Dialog pause = addCard(canvas, "PauseMenu", {340, 300}, "Paused");
   ui.pauseMenu = pause.root;
   ui.resume = &addRaisedButton(*pause.card, ElementDef::at("Resume", {0, 6}, {250, 70}), "Resume", kGreen, 30, "play");
@@ -262,10 +262,10 @@ void addPauseMenu(GameObject &canvas, RunCanvas &ui) {
 // What the run brought in, the offer to double it, restart and home; every row
 // centred on the card. The card stays clear of the score row above it in both
 // orientations.
-void addLosingPanel(GameObject &canvas, RunCanvas &ui) {
+void addLosingPanel(GameObject& canvas, RunCanvas& ui) {
   const Dialog losing = addCard(canvas, "LosingPanel", {400, 390}, "Run over");
   ui.losingPanel = losing.root;
-  GameObject &card = *losing.card;
+  GameObject& card = *losing.card;
   addLabel(card, ElementDef::at("ScoreTitle", {0, 102}, {300, 26}), "SCORE", 20, kMuted, true);
   ui.endScore = &addLabel(card, ElementDef::at("EndScore", {0, 64}, {300, 58}), "0", 52, kInk, true);
   ui.endCoins = &tally(card, "EndCoins", -82, 8, "coin", kCoinInk);
@@ -288,11 +288,11 @@ void addLosingPanel(GameObject &canvas, RunCanvas &ui) {
 }
 
 // Shown when the run is lost: a countdown, an ad to keep flying, or no thanks.
-void addContinueOffer(GameObject &canvas, RunCanvas &ui) {
-  engine::Engine &engine = canvas.engine();
+void addContinueOffer(GameObject& canvas, RunCanvas& ui) {
+  engine::Engine& engine = canvas.engine();
   const Dialog offer = addCard(canvas, "ContinueOffer", {400, 390}, "Keep flying?");
   ui.continueOffer = offer.root;
-  GameObject &card = *offer.card;
+  GameObject& card = *offer.card;
   engine::ui::addImage(card, ElementDef::at("Dial", {0, 52}, {116, 116}), kGold, assets::librarySprite(engine, "ring"))
       .raycastTarget = false;
   ui.continueTimer = &addLabel(card, ElementDef::at("Countdown", {0, 52}, {112, 90}), "5", 60, kOrange, true);
@@ -310,20 +310,20 @@ void addContinueOffer(GameObject &canvas, RunCanvas &ui) {
 
 // After a continue: 3, 2, 1 above the character, then game time runs again (the
 // scene adds the event).
-void addReadyCountdown(GameObject &canvas, const Layout &l, RunCanvas &ui) {
-  GameObject &ready = engine::ui::addElement(canvas, ElementDef::fill("ReadyCountdown")).gameObject();
+void addReadyCountdown(GameObject& canvas, const Layout& l, RunCanvas& ui) {
+  GameObject& ready = engine::ui::addElement(canvas, ElementDef::fill("ReadyCountdown")).gameObject();
   auto clip = engine::makeClip("Countdown", 3.0f);
-  const char *counts[] = {"3", "2", "1"};
+  const char* counts[] = {"3", "2", "1"};
   for (int i = 0; i < 3; ++i) {
-    auto &number = addLabel(ready, ElementDef::at(counts[i], {0, l.readyY}, {220, 150}), counts[i], 130, kWhite, true);
-    auto &shadow = number.gameObject().addComponent<engine::ui::Shadow>();
+    auto& number = addLabel(ready, ElementDef::at(counts[i], {0, l.readyY}, {220, 150}), counts[i], 130, kWhite, true);
+    auto& shadow = number.gameObject().addComponent<engine::ui::Shadow>();
     shadow.effectColor = Color{0.05f, 0.08f, 0.2f, 0.5f};
     shadow.effectDistance = Vec2(0, -6);
     const float from = static_cast<float>(i);
     clip->active(counts[i], {{0.0f, i == 0}, {from, true}, {from + 1, false}});
     clip->scale(counts[i], {{from, Vec3(1.6f)}, {from + 0.35f, Vec3(1.0f)}});
   }
-  auto &readyAnimator = unscaledAnimator(ready);
+  auto& readyAnimator = unscaledAnimator(ready);
   readyAnimator.addState("Countdown", clip);
   ui.readyCountdown = &ready;
   ui.readyAnimator = &readyAnimator;
@@ -331,10 +331,10 @@ void addReadyCountdown(GameObject &canvas, const Layout &l, RunCanvas &ui) {
 }
 
 // The time-stop overlay: a violet veil that fades in and out in real time.
-void addTimeStopOverlay(GameObject &canvas, const Layout &l, RunCanvas &ui) {
-  auto &veilImage = engine::ui::addImage(canvas, ElementDef::fill("TimeStopOverlay"), Color{0.45f, 0.25f, 0.95f, 0.0f});
+void addTimeStopOverlay(GameObject& canvas, const Layout& l, RunCanvas& ui) {
+  auto& veilImage = engine::ui::addImage(canvas, ElementDef::fill("TimeStopOverlay"), Color{0.45f, 0.25f, 0.95f, 0.0f});
   veilImage.raycastTarget = false;
-  auto &space = unscaledAnimator(veilImage.gameObject());
+  auto& space = unscaledAnimator(veilImage.gameObject());
   auto off = engine::makeClip("Off", 0.3f);
   off->tint("", {{0.0f, Color{0.45f, 0.25f, 0.95f, 0.0f}}});
   space.addState("Off", off);
@@ -350,10 +350,10 @@ void addTimeStopOverlay(GameObject &canvas, const Layout &l, RunCanvas &ui) {
 
 }  // namespace
 
-RunCanvas buildRunCanvas(engine::Engine &engine, bool portrait) {
+RunCanvas buildRunCanvas(engine::Engine& engine, bool portrait) {
   RunCanvas ui;
   const Layout layout(portrait, progress::SavedProgress(engine.prefs()));
-  GameObject &canvas = addSizedCanvas(engine, "Canvas");
+  GameObject& canvas = addSizedCanvas(engine, "Canvas");
   ui.canvas = &canvas;
   // Drawn in this order: the looks beneath the HUD, the HUD, the controls, the
   // banners, the time-stop veil, the panels over everything, and the pops of

@@ -15,8 +15,8 @@ namespace scenes {
 
 namespace {
 
-engine::GameObject *childNamed(engine::GameObject &parent, const char *name) {
-  for (const engine::Transform *child : parent.transform().children()) {
+engine::GameObject* childNamed(engine::GameObject& parent, const char* name) {
+  for (const engine::Transform* child : parent.transform().children()) {
     if (child->gameObject().name() == name) return &child->gameObject();
   }
   return nullptr;
@@ -24,8 +24,8 @@ engine::GameObject *childNamed(engine::GameObject &parent, const char *name) {
 
 // A music source that starts switched off: the golden-mode cue switches it as
 // the music switch allows.
-engine::AudioSource &musicSource(engine::Engine &engine, const char *name, engine::AudioClipRef clip, float volume) {
-  auto &music = engine.createObject(name).addComponent<engine::AudioSource>();
+engine::AudioSource& musicSource(engine::Engine& engine, const char* name, engine::AudioClipRef clip, float volume) {
+  auto& music = engine.createObject(name).addComponent<engine::AudioSource>();
   music.clip = std::move(clip);
   music.loop = true;
   music.playOnEnable = true;
@@ -36,18 +36,18 @@ engine::AudioSource &musicSource(engine::Engine &engine, const char *name, engin
 
 }  // namespace
 
-void addRunFeedback(engine::Engine &engine, const RunCanvas &ui, const RunFeedbackTargets &t) {
-  auto *bank = engine.findService<assets::SoundBank>();
-  auto clip = [bank](const engine::AudioClipRef &(assets::SoundBank::*which)()) {
+void addRunFeedback(engine::Engine& engine, const RunCanvas& ui, const RunFeedbackTargets& t) {
+  auto* bank = engine.findService<assets::SoundBank>();
+  auto clip = [bank](const engine::AudioClipRef& (assets::SoundBank::*which)()) {
     return bank ? (bank->*which)() : engine::AudioClipRef{};
   };
   // With reduced motion the run keeps its sounds and words but nothing shakes,
   // blinks, flashes or swells.
   const bool calm = progress::SavedProgress(engine.prefs()).reduceMotion();
-  engine::GameObject &feedback = engine.createObject("Feedback");
-  auto &sound = feedback.addComponent<engine::AudioSource>();
+  engine::GameObject& feedback = engine.createObject("Feedback");
+  auto& sound = feedback.addComponent<engine::AudioSource>();
 
-  auto &hit = t.player->addComponent<game::HitFeedback>();
+  auto& hit = t.player->addComponent<game::HitFeedback>();
   hit.health = t.health;
   hit.sound = sound;
   hit.hitClip = clip(&assets::SoundBank::hit);
@@ -59,17 +59,17 @@ void addRunFeedback(engine::Engine &engine, const RunCanvas &ui, const RunFeedba
   }
   hit.model = childNamed(*t.player, "Model");
 
-  auto &pops = t.player->addComponent<game::PickupPop>();
+  auto& pops = t.player->addComponent<game::PickupPop>();
   pops.coinPop = ui.coinPop;
   pops.moneyPop = ui.moneyPop;
   pops.popParent = ui.pops;
 
-  auto &gates = t.road->gameObject().addComponent<game::GateFeedback>();
+  auto& gates = t.road->gameObject().addComponent<game::GateFeedback>();
   gates.sound = sound;
   gates.tickClip = clip(&assets::SoundBank::tick);
   if (!calm) gates.scorePulse = ui.scorePulse;
 
-  auto &golden = feedback.addComponent<game::GoldenModeCue>();
+  auto& golden = feedback.addComponent<game::GoldenModeCue>();
   golden.road = t.road;
   golden.goldenBanner = ui.goldenBanner;
   golden.endBanner = ui.endBanner;
@@ -81,11 +81,11 @@ void addRunFeedback(engine::Engine &engine, const RunCanvas &ui, const RunFeedba
   golden.fanfareClip = clip(&assets::SoundBank::fanfare);
   golden.whooshClip = clip(&assets::SoundBank::whoosh);
 
-  auto &lastLife = ui.healthBar->addComponent<game::LastLifeMark>();
+  auto& lastLife = ui.healthBar->addComponent<game::LastLifeMark>();
   lastLife.bar = ui.healthBar;
   lastLife.mark = ui.lastLife;
 
-  auto &snap = ui.readyCountdown->addComponent<game::CameraSnap>();
+  auto& snap = ui.readyCountdown->addComponent<game::CameraSnap>();
   snap.rig = t.cameraRig;
   snap.target = t.player;
   snap.offset = t.cameraOffset;

@@ -2,12 +2,6 @@
 
 #include <memory>
 
-#include "game/ads/ShowAdToDoubleYourReward.hpp"
-#include "game/ads/keepPlayingScript.hpp"
-#include "game/assets/cosmetic_models.hpp"
-#include "game/assets/sound_bank.hpp"
-#include "game/menus/SomeButtonsEffects.hpp"
-#include "game/menus/sceneChanger.hpp"
 #include "engine/action.hpp"
 #include "engine/animation_clip.hpp"
 #include "engine/audio.hpp"
@@ -18,12 +12,18 @@
 #include "engine/particle_system.hpp"
 #include "engine/render.hpp"
 #include "engine/rigidbody.hpp"
+#include "game/ads/ShowAdToDoubleYourReward.hpp"
+#include "game/ads/keepPlayingScript.hpp"
+#include "game/assets/cosmetic_models.hpp"
+#include "game/assets/sound_bank.hpp"
 #include "game/kit/BestScore.hpp"
 #include "game/kit/CameraShake.hpp"
+#include "game/kit/CorridorBounds.hpp"
+#include "game/menus/SomeButtonsEffects.hpp"
+#include "game/menus/sceneChanger.hpp"
 #include "game/presentation/camShake.hpp"
 #include "game/presentation/folowTheCube.hpp"
 #include "game/presentation/transSmooth.hpp"
-#include "game/kit/CorridorBounds.hpp"
 #include "game/run/VOIDSTART.hpp"
 #include "game/run/destroy.hpp"
 #include "game/run/healthScript.hpp"
@@ -133,7 +133,8 @@ GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::C
   auto still = std::make_shared<engine::AnimationClip>("Still", 0.1f);
   still->position("", {{0.0f, Vec3(0.0f)}});
   auto shaking = std::make_shared<engine::AnimationClip>("Shaking", 0.12f, true);
-  shaking->position("", {{0.0f, Vec3(-0.25f, 0.1f, 0)}, {0.06f, Vec3(0.25f, -0.1f, 0)}, {0.12f, Vec3(-0.25f, 0.1f, 0)}});
+  shaking->position("",
+                    {{0.0f, Vec3(-0.25f, 0.1f, 0)}, {0.06f, Vec3(0.25f, -0.1f, 0)}, {0.12f, Vec3(-0.25f, 0.1f, 0)}});
   wobble.addState("Still", still);
   wobble.addState("Shaking", shaking);
   wobble.addTransition(engine::AnimatorTransition::onBool("Still", "Shaking", animator_params::kShake, true));
@@ -242,8 +243,8 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   // comes up twice as often as any other.
   GameObject& spots = engine.createObject("BarrierSpots");
   game::ObjectList barrierSpots;
-  const Vec3 spotPlaces[] = {{-9, -10.5f, 0}, {-4.5f, -5.25f, 0}, {0, 0, 0},
-                             {4.5f, 5.25f, 0}, {9, 10.5f, 0},     {0, -10.5f, 0}};
+  const Vec3 spotPlaces[] = {{-9, -10.5f, 0},  {-4.5f, -5.25f, 0}, {0, 0, 0},
+                             {4.5f, 5.25f, 0}, {9, 10.5f, 0},      {0, -10.5f, 0}};
   for (Vec3 at : spotPlaces) {
     GameObject& spot = engine.createObject("Spot", &spots);
     spot.transform().setLocalPosition(at);

@@ -31,19 +31,19 @@ engine::MaterialRef themeMaterial(ThemeColour colour) {
                               Color{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, 1});
 }
 
-engine::ui::Image &themeImage(engine::GameObject &parent, const ElementDef &def, engine::SpriteRef sprite) {
-  engine::ui::Image &image = engine::ui::addImage(parent, def, Color{1, 1, 1, 0}, std::move(sprite));
+engine::ui::Image& themeImage(engine::GameObject& parent, const ElementDef& def, engine::SpriteRef sprite) {
+  engine::ui::Image& image = engine::ui::addImage(parent, def, Color{1, 1, 1, 0}, std::move(sprite));
   image.raycastTarget = false;
   return image;
 }
 
 }  // namespace
 
-void addRunTheme(engine::Engine &engine, const engine::MaterialRef &mainMaterial, engine::Camera &camera) {
+void addRunTheme(engine::Engine& engine, const engine::MaterialRef& mainMaterial, engine::Camera& camera) {
   // Beneath the run's canvas: the score, hearts and buttons stay on top of the
   // theme.
-  engine::GameObject &canvas = engine::ui::addCanvas(engine, "ThemeCanvas", -1);
-  auto &cycle = canvas.addComponent<game::changinMat>();
+  engine::GameObject& canvas = engine::ui::addCanvas(engine, "ThemeCanvas", -1);
+  auto& cycle = canvas.addComponent<game::changinMat>();
   // With reduced motion the theme holds twice as long and drifts to the next
   // colour over six seconds.
   const bool calm = progress::SavedProgress(engine.prefs()).reduceMotion();
@@ -68,7 +68,7 @@ void addRunTheme(engine::Engine &engine, const engine::MaterialRef &mainMaterial
     const std::string name = assets::themeName(colour);
     std::vector<engine::SpriteRef> bands = assets::themeBands(colour);
     ElementDef top{name + "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBandHeight}};
-    engine::ui::Image &band = themeImage(canvas, top, bands.front());
+    engine::ui::Image& band = themeImage(canvas, top, bands.front());
     ElementDef left{name + "EdgeLeft", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {kEdgeWidth, 0}};
     ElementDef right{name + "EdgeRight", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {kEdgeWidth, 0}};
     game::ImageList road{themeImage(canvas, left, assets::themeEdge(colour, true)),
@@ -76,9 +76,9 @@ void addRunTheme(engine::Engine &engine, const engine::MaterialRef &mainMaterial
     // The colour's row of the cycle: its background image, road group and
     // pictures.
     struct Row {
-      game::Ref<engine::ui::Image> &image;
-      game::ImageList &road;
-      game::SpriteList &sprites;
+      game::Ref<engine::ui::Image>& image;
+      game::ImageList& road;
+      game::SpriteList& sprites;
     };
     Row row = colour == ThemeColour::Blue    ? Row{cycle.blue, cycle.blueRoad, cycle.blueBg}
               : colour == ThemeColour::Red   ? Row{cycle.red, cycle.redRoad, cycle.redBg}

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "game/menus/sceneChanger.hpp"
 #include "engine/action.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene_registry.hpp"
@@ -10,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/saved_tilt.hpp"
+#include "game/menus/sceneChanger.hpp"
 #include "game/scenes/first_mode.hpp"
 #include "game/scenes/gallery.hpp"
 #include "game/scenes/playground.hpp"
@@ -36,8 +36,8 @@ void addSceneButton(engine::Engine& engine, const char* name, const char* label,
   engine::GameObject& canvas = engine::ui::addCanvas(engine, std::string(name) + "Canvas", 10);
   engine::ui::ButtonLook look;
   look.fontSize = 18;
-  engine::ui::Button& button = engine::ui::addButton(canvas, engine::ui::ElementDef::at(name, at, {150, 40}, anchor),
-                                                     label, look);
+  engine::ui::Button& button =
+      engine::ui::addButton(canvas, engine::ui::ElementDef::at(name, at, {150, 40}, anchor), label, look);
   auto& changer = button.gameObject().addComponent<game::sceneChanger>();
   changer.sceneToName = scene;
   button.onClick.add(engine::bindAction(changer, &game::sceneChanger::Go));

@@ -31,20 +31,20 @@ constexpr float kSink = 8.0f;  // how far a phone button sinks while pressed, it
 
 // A button shaped like a phone held one way, with its screen and its name on
 // it, and its two marks.
-engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name, Vec2 at, Vec2 size, const char *label,
-                                   Color color, GameObject *&up, GameObject *&down) {
-  engine::ui::Button &button = addRaisedButton(card, ElementDef::at(name, at, size), label, color, 24);
+engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Vec2 at, Vec2 size, const char* label,
+                                   Color color, GameObject*& up, GameObject*& down) {
+  engine::ui::Button& button = addRaisedButton(card, ElementDef::at(name, at, size), label, color, 24);
   button.getComponent<engine::ui::Shadow>()->effectDistance = Vec2(0, -kSink);
   const Vec2 screen = size.x < size.y ? Vec2(size.x - 44, size.y - 92) : Vec2(size.x - 84, size.y - 70);
-  auto &glass = engine::ui::addImage(button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
+  auto& glass = engine::ui::addImage(button.gameObject(), ElementDef::at("Screen", {0, 16}, screen),
                                      Color{0.85f, 0.93f, 1.0f, 1}, assets::librarySprite(card.engine(), "panel"));
   glass.raycastTarget = false;
-  auto &wing = engine::ui::addImage(glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
+  auto& wing = engine::ui::addImage(glass.gameObject(), ElementDef::at("Flyer", {0, 0}, {40, 40}), kGold,
                                     assets::librarySprite(card.engine(), "star"));
   wing.raycastTarget = false;
   // The name along the bottom edge, under the screen.
-  auto *text = button.gameObject().getComponentInChildren<engine::ui::Text>();
-  auto *textRect = text->gameObject().getComponent<engine::ui::RectTransform>();
+  auto* text = button.gameObject().getComponentInChildren<engine::ui::Text>();
+  auto* textRect = text->gameObject().getComponent<engine::ui::RectTransform>();
   textRect->setAnchors({0, 0}, {1, 0});
   textRect->setSizeDelta({-8, 44});
   textRect->setAnchoredPosition({0, 26});
@@ -55,14 +55,14 @@ engine::ui::Button &addPhoneButton(GameObject &card, const std::string &name, Ve
 
 // A label on the left and a switch on the right, in one row of the settings
 // card.
-engine::ui::Button &addSwitchRow(GameObject &card, const char *name, const char *label, float y, const char *initial,
-                                 game::SwitchLook::Setting setting, engine::ui::Text *&state) {
+engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char* label, float y, const char* initial,
+                                 game::SwitchLook::Setting setting, engine::ui::Text*& state) {
   addLabel(card, ElementDef::at(std::string(name) + "Name", {-90, y}, {200, 56}), label, 30, kInk, true,
            engine::TextAlign::MiddleLeft);
-  engine::ui::Button &button =
+  engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {120, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
-  auto &look = button.gameObject().addComponent<game::SwitchLook>();
+  auto& look = button.gameObject().addComponent<game::SwitchLook>();
   look.setting = setting;
   look.face = button.getComponent<engine::ui::Image>();
   return button;
@@ -70,17 +70,17 @@ engine::ui::Button &addSwitchRow(GameObject &card, const char *name, const char 
 
 // A setting's name (and what it does, in small print under it) on the left, its
 // button on the right: a switch for an on/off setting, a plain button otherwise.
-engine::ui::Button &addSettingRow(GameObject &card, const char *name, const char *label, const char *hint, float y,
-                                  engine::ui::Text *&state, std::optional<game::SwitchLook::Setting> switchOf) {
+engine::ui::Button& addSettingRow(GameObject& card, const char* name, const char* label, const char* hint, float y,
+                                  engine::ui::Text*& state, std::optional<game::SwitchLook::Setting> switchOf) {
   addLabel(card, ElementDef::at(std::string(name) + "Name", {-62, y + 12}, {196, 40}), label, 24, kInk, true,
            engine::TextAlign::MiddleLeft);
   addLabel(card, ElementDef::at(std::string(name) + "Hint", {-62, y - 22}, {196, 30}), hint, 16, kMuted, false,
            engine::TextAlign::MiddleLeft);
-  engine::ui::Button &button =
+  engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {104, y}, {108, 58}), "OFF", kGreen, 24);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   if (switchOf) {
-    auto &look = button.gameObject().addComponent<game::SwitchLook>();
+    auto& look = button.gameObject().addComponent<game::SwitchLook>();
     look.setting = *switchOf;
     look.face = button.getComponent<engine::ui::Image>();
   } else {
@@ -90,12 +90,12 @@ engine::ui::Button &addSettingRow(GameObject &card, const char *name, const char
 }
 
 // Narrow enough to keep its text at the largest size on an upright phone.
-AccessibilityPanel addAccessibilityPanel(GameObject &parent) {
+AccessibilityPanel addAccessibilityPanel(GameObject& parent) {
   AccessibilityPanel panel;
   const Dialog dialog = addDialog(parent, "AccessibilityPanel", {360, 440}, "Accessibility", "CloseAccessibility");
   panel.root = dialog.root;
   panel.close = dialog.close;
-  GameObject &card = *dialog.card;
+  GameObject& card = *dialog.card;
   // A long word for the title: a little smaller, so that it stays clear of the
   // close button.
   card.getComponentInChildren<engine::ui::Text>()->fontSize = 30;
@@ -144,7 +144,7 @@ ControlsPanel addControlsPanel(GameObject& parent) {
 
 }  // namespace
 
-PhonesPanel addPhonesPanel(GameObject &canvas) {
+PhonesPanel addPhonesPanel(GameObject& canvas) {
   PhonesPanel panel;
   const Dialog dialog = addDialog(canvas, "PhonesPanel", {500, 440}, "Choose your view", "ClosePhones");
   panel.root = dialog.root;
@@ -159,7 +159,7 @@ PhonesPanel addPhonesPanel(GameObject &canvas) {
   return panel;
 }
 
-ModesPanel addModesPanel(GameObject &canvas) {
+ModesPanel addModesPanel(GameObject& canvas) {
   ModesPanel panel;
   const Dialog dialog = addDialog(canvas, "ModesPanel", {460, 380}, "More modes", "CloseModes");
   panel.root = dialog.root;
@@ -173,12 +173,12 @@ ModesPanel addModesPanel(GameObject &canvas) {
   return panel;
 }
 
-SettingsPanel addSettingsPanel(GameObject &canvas) {
+SettingsPanel addSettingsPanel(GameObject& canvas) {
   SettingsPanel panel;
   panel.root = &engine::ui::addElement(canvas, ElementDef::fill("SettingsPanel")).gameObject();
   const Dialog dialog = addDialog(*panel.root, "SettingsDim", {460, 500}, "Settings", "CloseSettings");
   panel.close = dialog.close;
-  GameObject &card = *dialog.card;
+  GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
   // label starts at OFF.
   panel.sound = &addSwitchRow(card, "Sound", "Sound", 125, "OFF", game::SwitchLook::Setting::Sound, panel.soundLabel);
@@ -187,17 +187,17 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
       false;
   addLabel(card, ElementDef::at("FollowUs", {0, -45}, {380, 36}), "Follow Featherline", 24, kMuted, true);
   struct Link {
-    const char *name;
-    const char *icon;
-    const char *caption;
+    const char* name;
+    const char* icon;
+    const char* caption;
     Color color;
-    engine::ui::Button **into;
+    engine::ui::Button** into;
   };
   const Link links[] = {{"PhotosLink", "ring", "Photos", Color{0.91f, 0.36f, 0.6f, 1}, &panel.photos},
                         {"CommunityLink", "heart", "Community", kBlue, &panel.community},
                         {"SupportLink", "coin", "Support us", kOrange, &panel.support}};
   float x = -130;
-  for (const Link &link : links) {
+  for (const Link& link : links) {
     *link.into = &addIconButton(card, ElementDef::at(link.name, {x, -120}, {84, 84}), link.icon, link.color);
     addLabel(card, ElementDef::at(std::string(link.name) + "Caption", {x, -185}, {130, 28}), link.caption, 19, kInk);
     x += 130;
@@ -227,7 +227,7 @@ SettingsPanel addSettingsPanel(GameObject &canvas) {
   leaving->active(dim, {{0.0f, true}});
   leaving->tint(dim, {{0.0f, dimColor}, {0.25f, Color{dimColor.r, dimColor.g, dimColor.b, 0}}});
   leaving->position(cardPath, {{0.0f, Vec3(0, 0, 0)}, {0.25f, Vec3(0, -620, 0)}});
-  auto &animator = panel.root->addComponent<engine::Animator>();
+  auto& animator = panel.root->addComponent<engine::Animator>();
   animator.updateMode = engine::Animator::UpdateMode::UnscaledTime;  // a menu moves at any time
                                                                      // scale
   animator.addState("Hidden", hidden);

@@ -17,6 +17,8 @@
 #include "game/assets/sprite_library.hpp"
 #include "game/kit/AccessibilitySettings.hpp"
 #include "game/kit/FitInCanvas.hpp"
+#include "game/kit/LiveLabel.hpp"
+#include "game/kit/TiltSettings.hpp"
 #include "game/menus/audioScript.hpp"
 #include "game/menus/buttonsManager.hpp"
 #include "game/menus/buttonseffect.hpp"
@@ -27,15 +29,13 @@
 #include "game/menus/sceneChanger.hpp"
 #include "game/menus/songonOff.hpp"
 #include "game/menus/startingThings.hpp"
-#include "game/kit/LiveLabel.hpp"
-#include "game/kit/TiltSettings.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/scenes/menu_kit.hpp"
-#include "game/shop/CoinsCount.hpp"
-#include "game/shop/moneyCount.hpp"
 #include "game/scenes/start_menu_panels.hpp"
 #include "game/scenes/ui_size.hpp"
 #include "game/scenes/watch_ad_buttons.hpp"
+#include "game/shop/CoinsCount.hpp"
+#include "game/shop/moneyCount.hpp"
 
 namespace scenes {
 
@@ -51,22 +51,22 @@ using engine::ui::ElementDef;
 using namespace menu;
 
 struct Main {
-  GameObject *group = nullptr;
-  Button *play = nullptr;
-  Button *modes = nullptr;
-  Button *shop = nullptr;
-  Button *settings = nullptr;
+  GameObject* group = nullptr;
+  Button* play = nullptr;
+  Button* modes = nullptr;
+  Button* shop = nullptr;
+  Button* settings = nullptr;
 };
 
 // Title, Play, Modes, Shop and the reward spots at the centre; Settings in the
 // top-right corner.
-Main addMainButtons(GameObject &canvas) {
-  engine::Engine &engine = canvas.engine();
+Main addMainButtons(GameObject& canvas) {
+  engine::Engine& engine = canvas.engine();
   Main main;
   main.group = &engine::ui::addElement(canvas, ElementDef::fill("MainButtons")).gameObject();
-  GameObject &group = *main.group;
-  auto &title = addLabel(group, ElementDef::at("Title", {0, 200}, {520, 84}), "FEATHERLINE", 64, kWhite, true);
-  auto &titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
+  GameObject& group = *main.group;
+  auto& title = addLabel(group, ElementDef::at("Title", {0, 200}, {520, 84}), "FEATHERLINE", 64, kWhite, true);
+  auto& titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
   titleShadow.effectColor = Color{0.12f, 0.22f, 0.5f, 0.5f};
   titleShadow.effectDistance = Vec2(0, -5);
   addLabel(group, ElementDef::at("Tagline", {0, 145}, {340, 36}), "Fly. Collect. Dodge.", 26, Color{1, 1, 1, 0.92f},
@@ -76,16 +76,16 @@ Main addMainButtons(GameObject &canvas) {
   // may show smaller but whole; the logo above shrinks to the screen's width
   // too.
   title.gameObject().addComponent<game::FitInCanvas>().margin = 4;
-  GameObject &playRow = engine::ui::addElement(group, ElementDef::at("PlayRow", {0, 40}, {430, 100})).gameObject();
+  GameObject& playRow = engine::ui::addElement(group, ElementDef::at("PlayRow", {0, 40}, {430, 100})).gameObject();
   playRow.addComponent<game::FitInCanvas>().margin = 0;
   main.play = &addRaisedButton(playRow, ElementDef::at("PlayButton", {0, 0}, {280, 100}), "PLAY", kGreen, 44, "play");
   // A triangle that points at Play and, one visit in six, bobs towards it.
-  auto &pointer = engine::ui::addImage(playRow, ElementDef::at("Triangle", {-185, 0}, {44, 44}), kGold,
+  auto& pointer = engine::ui::addImage(playRow, ElementDef::at("Triangle", {-185, 0}, {44, 44}), kGold,
                                        assets::librarySprite(engine, "play"));
   pointer.raycastTarget = false;
   auto bob = engine::makeClip("Bob", 0.9f, true);
   bob->position("", {{0.0f, Vec3(-190, 0, 0)}, {0.45f, Vec3(-172, 0, 0)}, {0.9f, Vec3(-190, 0, 0)}});
-  auto &bobbing = pointer.gameObject().addComponent<engine::Animator>();
+  auto& bobbing = pointer.gameObject().addComponent<engine::Animator>();
   bobbing.updateMode = engine::Animator::UpdateMode::UnscaledTime;
   bobbing.addState("Bob", bob);
   pointer.gameObject().addComponent<game::movememingTraingle>();
@@ -128,21 +128,21 @@ void addWallet(GameObject& canvas) {
 
 }  // namespace
 
-void buildStartMenuScene(engine::Engine &engine) {
+void buildStartMenuScene(engine::Engine& engine) {
   addCamera(engine);
-  auto *bank = engine.findService<assets::SoundBank>();
+  auto* bank = engine.findService<assets::SoundBank>();
 
   // The menu's music starts switched off; the settings switch it on from the
   // saved setting.
-  GameObject &musicObject = engine.createObject("MenuMusic");
-  auto &music = musicObject.addComponent<engine::AudioSource>();
+  GameObject& musicObject = engine.createObject("MenuMusic");
+  auto& music = musicObject.addComponent<engine::AudioSource>();
   if (bank) music.clip = bank->music();
   music.loop = true;
   music.playOnEnable = true;
   music.volume = 0.6f;
   music.setEnabled(false);
 
-  GameObject &canvas = addSizedCanvas(engine, "Canvas");
+  GameObject& canvas = addSizedCanvas(engine, "Canvas");
   addSky(canvas);
   const Main main = addMainButtons(canvas);
   addWallet(canvas);
@@ -150,8 +150,8 @@ void buildStartMenuScene(engine::Engine &engine) {
   const ModesPanel modes = addModesPanel(canvas);
   const SettingsPanel settings = addSettingsPanel(canvas);
 
-  GameObject &control = engine.createObject("MenuControl");
-  auto &click = control.addComponent<game::audioScript>();
+  GameObject& control = engine.createObject("MenuControl");
+  auto& click = control.addComponent<game::audioScript>();
   click.audioPlayer = control.addComponent<engine::AudioSource>();
   if (bank) click.fx = bank->click();
   control.addComponent<game::songonOff>().ad = music;
@@ -160,25 +160,25 @@ void buildStartMenuScene(engine::Engine &engine) {
   // loads.
   control.addComponent<game::startingForAds>();
 
-  auto &manager = control.addComponent<game::buttonsManager>();
+  auto& manager = control.addComponent<game::buttonsManager>();
   manager.onOff = *settings.soundLabel;
   manager.musicOnOff = *settings.musicLabel;
   manager.panelAnimator = *settings.animator;
   manager.ad = music;
   manager.filled = kGreen;
   manager.unFilled = kMuted;
-  const AccessibilityPanel &access = settings.accessibilityPanel;
-  auto &accessibility = control.addComponent<game::AccessibilitySettings>();
+  const AccessibilityPanel& access = settings.accessibilityPanel;
+  auto& accessibility = control.addComponent<game::AccessibilitySettings>();
   accessibility.panel = *access.root;
   accessibility.canvas = *canvas.getComponent<engine::ui::Canvas>();
   accessibility.sizeLabel = *access.sizeLabel;
   accessibility.motionLabel = *access.motionLabel;
   accessibility.handLabel = *access.handLabel;
-  auto &effects = control.addComponent<game::buttonseffect>();
+  auto& effects = control.addComponent<game::buttonseffect>();
   effects.settingButtonTransform = main.settings->gameObject();
   effects.storeButtonTransform = main.shop->gameObject();
 
-  auto &phonesScript = control.addComponent<game::phoneAnimScript>();
+  auto& phonesScript = control.addComponent<game::phoneAnimScript>();
   phonesScript.thePhonesPanel = *phones.root;
   phonesScript.isPlayButton = true;
   phonesScript.portaitButton = phones.portrait->gameObject();
@@ -188,18 +188,37 @@ void buildStartMenuScene(engine::Engine &engine) {
   phonesScript.downlandscapeButton = *phones.landscapeDown;
   phonesScript.uplandscapeButton = *phones.landscapeUp;
 
-  auto &modesScript = control.addComponent<game::chooseMode>();
+  auto& modesScript = control.addComponent<game::chooseMode>();
   modesScript.modesPanel = *modes.root;
-  auto &modesSwitch = control.addComponent<game::hideOneShowOne>();
+  auto& modesSwitch = control.addComponent<game::hideOneShowOne>();
   modesSwitch.regularObject = *main.group;
   modesSwitch.unRegularObject = *modes.root;
 
   // Every button clicks when pressed (with sound on).
-  for (Button* button : {main.play, main.modes, main.shop, main.settings, phones.portrait, phones.landscape, phones.close,
-                         modes.firstMode, modes.playground, modes.close, settings.sound, settings.music,
-                         settings.photos, settings.community, settings.support, settings.close, settings.controls,
-                         settings.controlsPanel.invert, settings.controlsPanel.calibrate, settings.controlsPanel.close,
-                         settings.accessibility, access.textSize, access.reduceMotion, access.leftHanded,
+  for (Button* button : {main.play,
+                         main.modes,
+                         main.shop,
+                         main.settings,
+                         phones.portrait,
+                         phones.landscape,
+                         phones.close,
+                         modes.firstMode,
+                         modes.playground,
+                         modes.close,
+                         settings.sound,
+                         settings.music,
+                         settings.photos,
+                         settings.community,
+                         settings.support,
+                         settings.close,
+                         settings.controls,
+                         settings.controlsPanel.invert,
+                         settings.controlsPanel.calibrate,
+                         settings.controlsPanel.close,
+                         settings.accessibility,
+                         access.textSize,
+                         access.reduceMotion,
+                         access.leftHanded,
                          access.close}) {
     button->onPress.add(bindAction(click, &game::audioScript::playEffect));
   }
@@ -214,9 +233,9 @@ void buildStartMenuScene(engine::Engine &engine) {
 
   main.modes->onClick.add(bindAction(modesScript, &game::chooseMode::ShowModePanel));
   modes.close->onClick.add(bindAction(modesSwitch, &game::hideOneShowOne::showRegularCase));
-  for (const auto &[button, scene] :
+  for (const auto& [button, scene] :
        {std::pair{modes.firstMode, "firstMode"}, std::pair{modes.playground, "playground"}}) {
-    auto &changer = button->gameObject().addComponent<game::sceneChanger>();
+    auto& changer = button->gameObject().addComponent<game::sceneChanger>();
     changer.sceneToName = scene;
     button->onClick.add(bindAction(changer, &game::sceneChanger::Go));
   }

@@ -35,19 +35,19 @@ constexpr int kTips = 4;
 constexpr float kTipSeconds = kLength / kTips;
 
 struct Tip {
-  const char *heading;
-  const char *body;
-  std::vector<const char *> icons;
+  const char* heading;
+  const char* body;
+  std::vector<const char*> icons;
 };
 
-void addTip(GameObject &card, int index, const Tip &tip) {
-  engine::Engine &engine = card.engine();
-  GameObject &group = engine::ui::addElement(card, ElementDef::fill("Tip" + std::to_string(index + 1))).gameObject();
+void addTip(GameObject& card, int index, const Tip& tip) {
+  engine::Engine& engine = card.engine();
+  GameObject& group = engine::ui::addElement(card, ElementDef::fill("Tip" + std::to_string(index + 1))).gameObject();
   const float gap = 96;
   float x = -gap * 0.5f * static_cast<float>(tip.icons.size() - 1);
-  for (const char *icon : tip.icons) {
+  for (const char* icon : tip.icons) {
     if (std::string(icon) == "fly") {
-      auto &disc = engine::ui::addImage(group, ElementDef::at("FlyDisc", {x, 70}, {92, 92}), kBlue,
+      auto& disc = engine::ui::addImage(group, ElementDef::at("FlyDisc", {x, 70}, {92, 92}), kBlue,
                                         assets::librarySprite(engine, "circle"));
       addLabel(disc.gameObject(), ElementDef::fill("Label"), "FLY", 28, kWhite, true);
     } else {
@@ -58,25 +58,25 @@ void addTip(GameObject &card, int index, const Tip &tip) {
     x += gap;
   }
   addLabel(group, ElementDef::at("Heading", {0, -20}, {420, 50}), tip.heading, 34, kInk, true);
-  auto &body = addLabel(group, ElementDef::at("Body", {0, -95}, {400, 100}), tip.body, 22, kMuted);
+  auto& body = addLabel(group, ElementDef::at("Body", {0, -95}, {400, 100}), tip.body, 22, kMuted);
   body.alignment = engine::TextAlign::UpperCenter;
 }
 
 }  // namespace
 
-void buildTutorialScene(engine::Engine &engine) {
+void buildTutorialScene(engine::Engine& engine) {
   addCamera(engine);
-  GameObject &canvas = addSizedCanvas(engine, "Canvas");
+  GameObject& canvas = addSizedCanvas(engine, "Canvas");
   addSky(canvas);
 
-  auto &title = addLabel(canvas, ElementDef::at("Title", {0, 215}, {500, 70}), "How to fly", 52, kWhite, true);
-  auto &titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
+  auto& title = addLabel(canvas, ElementDef::at("Title", {0, 215}, {500, 70}), "How to fly", 52, kWhite, true);
+  auto& titleShadow = title.gameObject().addComponent<engine::ui::Shadow>();
   titleShadow.effectColor = Color{0.1f, 0.2f, 0.45f, 0.45f};
   title.gameObject().addComponent<game::FitInCanvas>().margin = 4;
 
   // The cards take turns, in game time like the countdown, so they stand still
   // with it.
-  auto &card = engine::ui::addImage(canvas, ElementDef::at("TipCard", {0, 10}, {470, 330}), kCard,
+  auto& card = engine::ui::addImage(canvas, ElementDef::at("TipCard", {0, 10}, {470, 330}), kCard,
                                     assets::librarySprite(engine, "panel"));
   card.gameObject().addComponent<engine::ui::Shadow>().effectDistance = Vec2(0, -8);
   card.gameObject().addComponent<game::FitInCanvas>();  // whole at any text size
@@ -97,7 +97,7 @@ void buildTutorialScene(engine::Engine &engine) {
   };
   for (int i = 0; i < kTips; ++i) addTip(card.gameObject(), i, tips[i]);
 
-  GameObject &dots = engine::ui::addElement(canvas, ElementDef::at("Dots", {0, -185}, {120, 20})).gameObject();
+  GameObject& dots = engine::ui::addElement(canvas, ElementDef::at("Dots", {0, -185}, {120, 20})).gameObject();
   for (int i = 0; i < kTips; ++i) {
     engine::ui::addImage(dots, ElementDef::at("Dot" + std::to_string(i + 1), {(i - 1.5f) * 28, 0}, {16, 16}),
                          Color{1, 1, 1, 0.45f}, assets::librarySprite(engine, "circle"));
@@ -115,22 +115,22 @@ void buildTutorialScene(engine::Engine &engine) {
                          {from + kTipSeconds, Color{1, 1, 1, 0.45f}}});
   }
   // The bar fills over the 15 s.
-  auto &track = engine::ui::addImage(canvas, ElementDef::at("Progress", {0, -215}, {360, 12}), Color{1, 1, 1, 0.35f},
+  auto& track = engine::ui::addImage(canvas, ElementDef::at("Progress", {0, -215}, {360, 12}), Color{1, 1, 1, 0.35f},
                                      assets::librarySprite(engine, "panel"));
   ElementDef fillDef = ElementDef::at("Fill", {-180, 0}, {360, 12});
   fillDef.pivot = Vec2(0, 0.5f);
   engine::ui::addImage(track.gameObject(), fillDef, kGold, assets::librarySprite(engine, "panel"));
   tipsClip->scale("Progress/Fill", {{0.0f, Vec3(0.0f, 1, 1)}, {kLength, Vec3(1, 1, 1)}});
-  auto &animator = canvas.addComponent<engine::Animator>();
+  auto& animator = canvas.addComponent<engine::Animator>();
   animator.addState("Tips", tipsClip);
 
   // The gate and its way out.
-  GameObject &control = engine.createObject("TutorialControl");
-  auto &gate = control.addComponent<game::tutorialTimer>();
-  auto &click = control.addComponent<game::audioScript>();
+  GameObject& control = engine.createObject("TutorialControl");
+  auto& gate = control.addComponent<game::tutorialTimer>();
+  auto& click = control.addComponent<game::audioScript>();
   click.audioPlayer = control.addComponent<engine::AudioSource>();
-  if (auto *bank = engine.findService<assets::SoundBank>()) click.fx = bank->click();
-  engine::ui::Button &skip = addRaisedButton(canvas, ElementDef::at("SkipButton", {-130, 60}, {200, 72}, {1, 0}),
+  if (auto* bank = engine.findService<assets::SoundBank>()) click.fx = bank->click();
+  engine::ui::Button& skip = addRaisedButton(canvas, ElementDef::at("SkipButton", {-130, 60}, {200, 72}, {1, 0}),
                                              "Skip", kOrange, 30, "arrowRight");
   skip.onPress.add(engine::bindAction(click, &game::audioScript::playEffect));
   skip.onClick.add(engine::bindAction(gate, &game::tutorialTimer::Skip));

@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "support/ad_listener.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
@@ -19,7 +20,7 @@ using engine::RigidbodyConstraints;
 using engine::ScriptedAds;
 using ViewAction = engine::AdService::ViewPlan::Action;
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 // An offer after a loss, with everything it is wired to.
 struct OfferScene {
@@ -60,9 +61,7 @@ struct OfferScene {
     offer->activeMeOnAdFaild = *notice;
   }
   ScriptedAds& ads() { return testing_support::scriptedAds(*engine); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   // Frames until the offer counts again, at most `limit`.
   void untilCounting(int limit = 600) {
     for (int i = 0; i < limit && !offer->counting(); ++i) engine->runFrame(kFrame);

@@ -13,6 +13,7 @@
 #include "game/assets/game_settings.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "support/ad_listener.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 using engine::ScriptedAds;
 using ViewAction = engine::AdService::ViewPlan::Action;
 
-constexpr double kFrame = 1.0 / 60;
 const std::string kLoaded = "HandleRewardedAdLoaded event received";
 const std::string kOpening = "HandleRewardedAdOpening event received";
 const std::string kRewarded = "HandleRewardedAdRewarded event received for 1 Reward";
@@ -49,9 +49,7 @@ struct Placements {
     saved.setMusicKey(1);
   }
   ScriptedAds& ads() { return testing_support::scriptedAds(*engine); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   std::vector<std::string> adLines() const {
     std::vector<std::string> lines;
     for (const std::string& line : engine->log().lines()) {

@@ -15,6 +15,7 @@
 #include "game/presentation/moving.hpp"
 #include "game/presentation/test.hpp"
 #include "support/expect_near.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Vec3;
@@ -32,9 +33,7 @@ class Controllers : public ::testing::Test {
     return body;
   }
   engine::Input& input() { return engine->service<engine::Input>(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kStep);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n, kStep); }
   std::unique_ptr<engine::Engine> engine = testing_support::makeHeadlessEngine();
 };
 

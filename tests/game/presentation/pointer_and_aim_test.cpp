@@ -1,5 +1,4 @@
-// The pointer highlight, the grappling hook the gun aim follows, the gun aim itself, and the field of view that
-// keeps a station in sight on a narrow screen.
+// The pointer highlight, the grappling hook the gun aim follows, and the gun aim itself.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +8,12 @@
 #include "engine/mesh_renderer.hpp"
 #include "engine/rigidbody.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_builder.hpp"
-#include "game/kit/FitFieldOfView.hpp"
 #include "game/kit/GrapplingHook.hpp"
 #include "game/presentation/RotateGun.hpp"
 #include "game/presentation/SelectionManager.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Vec2;
@@ -21,7 +21,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 float angleBetween(engine::Quat a, engine::Quat b) { return std::abs(glm::dot(a, b)); }
 
@@ -187,22 +187,6 @@ TEST_F(PointerScene, TheGunTurnsTowardTheHookAShareAFrameAndBackToItsParent) {
   gunObject.setParent(nullptr);
   engine->runFrame(0.25);
   EXPECT_NEAR(angleBetween(gunObject.transform().rotation(), engine::kIdentity), 1.0f, 1e-5f);
-}
-
-TEST(FitFieldOfView, ANarrowScreenOpensTheViewToKeepTheWidth) {
-  game::FitFieldOfView fit;
-  fit.fieldOfView = 60;
-  fit.minHorizontalFieldOfView = 64;
-  const float portrait = 540.0f / 960.0f;
-  struct Case {
-    float aspect, expected;
-  };
-  const float opened = glm::degrees(2.0f * std::atan(std::tan(glm::radians(32.0f)) / portrait));
-  for (const Case c : {Case{16.0f / 9.0f, 60}, Case{portrait, opened}, Case{1.0f, 64}, Case{0.0f, 60}}) {
-    EXPECT_NEAR(fit.fitted(c.aspect), c.expected, 1e-3f) << c.aspect;
-  }
-  fit.minHorizontalFieldOfView = 0;
-  EXPECT_FLOAT_EQ(fit.fitted(portrait), 60);
 }
 
 }  // namespace

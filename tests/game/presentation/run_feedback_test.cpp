@@ -22,6 +22,7 @@
 #include "game/run/healthScript.hpp"
 #include "game/run/sRoadScript.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using progress::SavedProgress;
@@ -49,9 +50,7 @@ struct FeedbackRun {
     EXPECT_TRUE(component) << query;
     return *component;
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(1.0 / 60);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   game::sRoadScript& road() { return get<game::sRoadScript>("Track"); }
   // A copy of a template a few units ahead of the player, which flies into it.
   void ahead(const engine::TemplateRef& what, float distance = 4) {

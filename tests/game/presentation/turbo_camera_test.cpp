@@ -11,6 +11,7 @@
 #include "engine/rigidbody.hpp"
 #include "game/presentation/speedUp.hpp"
 #include "support/expect_near.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Key;
@@ -19,7 +20,7 @@ using testing_support::expectNear;
 
 namespace {
 
-constexpr double kFrame = 0.02;
+constexpr double kStep = 0.02;  // one frame, one physics step
 
 class TurboCamera : public ::testing::Test {
  protected:
@@ -46,9 +47,7 @@ class TurboCamera : public ::testing::Test {
     turbo->ps->startLifetime = turbo->whitePs->startLifetime = game::speedUp::kTrailHidden;
   }
   void key(Key k, bool down) { engine->service<engine::Input>().setKey(k, down); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n, kStep); }
   void pass(const char* tag) {
     engine::GameObject& marker = engine->createObject(tag);
     marker.setTag(tag);

@@ -12,6 +12,7 @@
 #include "game/run/run.hpp"
 #include "game/run/score.hpp"
 #include "support/expect_near.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using engine::Vec3;
@@ -32,9 +33,7 @@ class FirstMode : public ::testing::Test {
     return box;
   }
   engine::ui::Text& label() { return engine->createObject("Label").addComponent<engine::ui::Text>(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kStep);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n, kStep); }
 
   std::unique_ptr<engine::Engine> engine = testing_support::makeHeadlessEngine();
 };

@@ -9,6 +9,7 @@
 #include "game/run/flyManage.hpp"
 #include "game/run/movee.hpp"
 #include "game/run/shake.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
@@ -48,9 +49,7 @@ class Flight : public ::testing::Test {
     closing.transform().setPosition({0, 5, 0});
     flyingHighObject.setTag("flyingHigh");
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kStep);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n, kStep); }
   std::unique_ptr<engine::Engine> engine;
   engine::GameObject& player;
   engine::GameObject& floor;

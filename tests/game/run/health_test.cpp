@@ -6,13 +6,14 @@
 #include "engine/collider.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/run/healthScript.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using progress::SavedProgress;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 // A player with five health steps and a bar template per index, on a canvas.
 struct HealthRig {

@@ -8,13 +8,12 @@
 #include "engine/ui/graphic.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/run/losing.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using progress::SavedProgress;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class Losing : public ::testing::Test {
  protected:
@@ -42,9 +41,7 @@ class Losing : public ::testing::Test {
     saved.setScore(45);
     saved.setRunLost(false);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
 
   std::unique_ptr<engine::Engine> engine;
   SavedProgress saved;

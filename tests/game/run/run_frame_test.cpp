@@ -11,13 +11,14 @@
 #include "game/run/pauseScript.hpp"
 #include "game/run/startingTheGameThingsss.hpp"
 #include "game/run/uReadyScript.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using progress::SavedProgress;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 class RunFrame : public ::testing::Test {
  protected:

@@ -10,11 +10,12 @@
 #include "engine/ui/graphic.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/run/sRoadScript.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 struct TrackRig {
   explicit TrackRig(uint64_t seed = 5) : engine(testing_support::makeHeadlessEngine(seed)) {
@@ -64,9 +65,7 @@ struct TrackRig {
     gateCollider->setTrigger(true);
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void pass(int gates = 1) {
     for (int i = 0; i < gates; ++i) road->onTriggerEnter(*gateCollider);
   }

@@ -5,11 +5,12 @@
 #include "game/run/destroyMySelf.hpp"
 #include "game/run/setBarriers.hpp"
 #include "game/run/setItem.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 TEST(TrackObjects, DestroyMySelfCountsFramesNotSeconds) {
   struct Case {

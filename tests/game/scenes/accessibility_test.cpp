@@ -19,13 +19,12 @@
 #include "game/kit/HitFeedback.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/layout_checks.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 struct Game {
   explicit Game(const testing_support::TempDir *dir = nullptr) {
@@ -38,9 +37,7 @@ struct Game {
     if (!found) ADD_FAILURE() << error;
     return found ? *found : *engine->objects().front();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void load(const char *scene) {
     ASSERT_TRUE(engine->loadSceneNow(scene));
     frames(2);

@@ -13,15 +13,15 @@
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/kit/LineEnd.hpp"
 #include "game/run/score.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/layout_checks.hpp"
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 struct FirstModeScene {
   explicit FirstModeScene(engine::Orientation orientation = engine::Orientation::LandscapeLeft) {
@@ -36,9 +36,7 @@ struct FirstModeScene {
     if (!found) ADD_FAILURE() << error;
     return found ? *found : *engine->objects().front();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void tilt(float x) { engine->service<engine::Input>().setDeviceAcceleration({x, 0, 0}); }
   // Steers toward a lane for a frame, as a player would.
   void keepTo(float x) {

@@ -34,21 +34,22 @@ TEST(MenuScenes, EverythingAPlayerCanPressHasItsOwnName) {
   const std::map<std::string, std::set<std::string>> expected = {
       {"tutorial", {"SkipButton"}},
       {"startMenu",
-       {"PlayButton", "ModesButton", "ShopButton", "SettingsButton", "PortraitButton", "LandscapeButton",
-        "ClosePhones", "FirstModeButton", "PlaygroundButton", "CloseModes", "SoundButton", "MusicButton",
-        "PhotosLink", "CommunityLink", "SupportLink", "CloseSettings", "WatchAdForCoins", "WatchAdForMoney",
-        "ControlsButton", "CloseControls", "InvertButton", "CalibrateButton", "AccessibilityButton",
-        "TextSizeButton", "ReduceMotionButton", "LeftHandedButton", "CloseAccessibility"}},
+       {"PlayButton",       "ModesButton",       "ShopButton",          "SettingsButton",   "PortraitButton",
+        "LandscapeButton",  "ClosePhones",       "FirstModeButton",     "PlaygroundButton", "CloseModes",
+        "SoundButton",      "MusicButton",       "PhotosLink",          "CommunityLink",    "SupportLink",
+        "CloseSettings",    "WatchAdForCoins",   "WatchAdForMoney",     "ControlsButton",   "CloseControls",
+        "InvertButton",     "CalibrateButton",   "AccessibilityButton", "TextSizeButton",   "ReduceMotionButton",
+        "LeftHandedButton", "CloseAccessibility"}},
   };
-  for (const auto &[scene, buttons] : expected) {
+  for (const auto& [scene, buttons] : expected) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(engine->loadSceneNow(scene));
     std::multiset<std::string> names;
-    for (const auto &object : engine->objects()) {
+    for (const auto& object : engine->objects()) {
       if (object->getComponent<engine::ui::Button>()) names.insert(object->name());
     }
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), buttons);
-    for (const std::string &name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
+    for (const std::string& name : buttons) EXPECT_EQ(names.count(name), 1u) << name;
   }
 }
 
@@ -60,7 +61,7 @@ TEST(MenuScenes, TheMenuPlaysItsMusicOnlyWhenTheSettingSaysSo) {
     progress::SavedProgress(engine->prefs()).setMusicKey(setting);
     engine->loadSceneNow("startMenu");
     for (int i = 0; i < 3; ++i) engine->runFrame(1.0 / 60);
-    const auto &audio = dynamic_cast<engine::HeadlessAudio &>(engine->service<engine::Audio>());
+    const auto& audio = dynamic_cast<engine::HeadlessAudio&>(engine->service<engine::Audio>());
     EXPECT_EQ(audio.loopsPlaying().size(), setting == 1 ? 1u : 0u);
     EXPECT_EQ(engine->service<engine::Screen>().orientation(), engine::Orientation::Portrait);
   }
@@ -143,8 +144,8 @@ TEST(MenuScenes, TheBestScoreAndTheBalancesKeepClearOfTheTitleAndTheButtonsInBot
 struct Pixel {
   int r, g, b;
 };
-Pixel pixel(const engine::Image &image, int x, int y) {
-  const uint8_t *p =
+Pixel pixel(const engine::Image& image, int x, int y) {
+  const uint8_t* p =
       &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2]};
 }
@@ -173,7 +174,7 @@ TEST(Windowed, TheMenuDrawsUprightAndSidewaysAndTheTestAdCoversIt) {
   EXPECT_GT(playSideways.g, playSideways.r + 60);
 
   // The menu's start-up test ad covers everything once it has loaded (0.5 s)...
-  auto &ads = w.engine->service<engine::AdService>();
+  auto& ads = w.engine->service<engine::AdService>();
   w.run(30);
   ASSERT_TRUE(ads.fullScreenAdShowing());
   auto covered = w.renderer().lastFrame();

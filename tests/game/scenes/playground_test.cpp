@@ -14,17 +14,18 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/kit/GrapplingHook.hpp"
 #include "game/kit/PlaygroundStations.hpp"
 #include "game/presentation/SelectionManager.hpp"
 #include "game/presentation/speedUp.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/layout_checks.hpp"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const char* const kStations[] = {"Glider", "Board", "Rover", "Turbo", "Colours", "Hook"};
 
 struct Playground {
@@ -46,9 +47,7 @@ struct Playground {
     return *find(query).getComponent<T>();
   }
   std::string text(const std::string& query) { return component<engine::ui::Text>(query).text; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void press(const std::string& query) {
     auto& ui = engine->service<engine::ui::UiSystem>();
     ui.scriptDown(component<engine::ui::Button>(query));

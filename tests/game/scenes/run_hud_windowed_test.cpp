@@ -24,17 +24,17 @@ namespace {
 struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // inclusive
   bool empty() const { return right < left; }
-  bool overlaps(const PixelBox &o) const {
+  bool overlaps(const PixelBox& o) const {
     return !(right < o.left || o.right < left || bottom < o.top || o.bottom < top);
   }
 };
 
-std::ostream &operator<<(std::ostream &out, const PixelBox &b) {
+std::ostream& operator<<(std::ostream& out, const PixelBox& b) {
   return out << "[" << b.left << ".." << b.right << " x " << b.top << ".." << b.bottom << "]";
 }
 
 // Where two pictures of one size differ.
-PixelBox differing(const engine::Image &a, const engine::Image &b) {
+PixelBox differing(const engine::Image& a, const engine::Image& b) {
   PixelBox box;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
@@ -54,8 +54,8 @@ PixelBox differing(const engine::Image &a, const engine::Image &b) {
 TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientationsAndSizes) {
   auto w = testing_support::WindowedEngine::open();
   ASSERT_TRUE(w);
-  auto &ads = w.engine->service<engine::AdService>();
-  auto *adsOverlay = dynamic_cast<engine::OverlayDrawer *>(&ads);
+  auto& ads = w.engine->service<engine::AdService>();
+  auto* adsOverlay = dynamic_cast<engine::OverlayDrawer*>(&ads);
   ASSERT_TRUE(adsOverlay);
   // Drawn again from the same state: only what the test hides or shows changes.
   auto picture = [&w]() {
@@ -67,7 +67,7 @@ TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations
     return frame ? *frame : engine::Image{};
   };
   engine::Handle<engine::BannerView> banner;
-  for (const auto &[scene, percent] : {std::pair{"thirdMode", 100}, std::pair{"secondMode", 100},
+  for (const auto& [scene, percent] : {std::pair{"thirdMode", 100}, std::pair{"secondMode", 100},
                                        std::pair{"thirdMode", 150}, std::pair{"secondMode", 150}}) {
     SCOPED_TRACE(std::string(scene) + " at " + std::to_string(percent) + " %");
     progress::SavedProgress(w.engine->prefs()).setTextSize(percent);  // the player's text and button size
@@ -79,19 +79,19 @@ TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations
     w.run(35);  // the banner loads in half a second
     ASSERT_TRUE(ads.displayedBanner());
     std::string error;
-    auto find = [&](const char *name) {
-      engine::GameObject *object = app::findOneObject(*w.engine, name, error);
+    auto find = [&](const char* name) {
+      engine::GameObject* object = app::findOneObject(*w.engine, name, error);
       EXPECT_TRUE(object) << error;
       return object;
     };
-    engine::GameObject *score = find("Score");
+    engine::GameObject* score = find("Score");
     ASSERT_TRUE(score);
     score->getComponent<engine::ui::Text>()->text = "123456";  // a long run's score
 
     const engine::Image all = picture();
     std::map<std::string, PixelBox> boxes;
-    for (const char *name : {"HealthBar", "Score", "FlyButton", "TurboButton", "PauseButton"}) {
-      engine::GameObject *object = find(name);
+    for (const char* name : {"HealthBar", "Score", "FlyButton", "TurboButton", "PauseButton"}) {
+      engine::GameObject* object = find(name);
       ASSERT_TRUE(object);
       object->setActive(false);
       boxes[name] = differing(all, picture());
@@ -101,7 +101,7 @@ TEST(Windowed, TheRunsHudControlsAndBannerKeepClearOfEachOtherInBothOrientations
     boxes["banner"] = differing(all, picture());
     w.renderer().addOverlay(*adsOverlay);
 
-    const PixelBox &strip = boxes["banner"];
+    const PixelBox& strip = boxes["banner"];
     EXPECT_NEAR(strip.right - strip.left + 1, 320, 2) << strip;
     EXPECT_NEAR(strip.bottom - strip.top + 1, 50, 2) << strip;
     for (auto a = boxes.begin(); a != boxes.end(); ++a) {

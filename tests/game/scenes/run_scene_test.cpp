@@ -15,13 +15,12 @@
 #include "game/run/movee.hpp"
 #include "game/run/sRoadScript.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using progress::SavedProgress;
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 struct RunScene {
   explicit RunScene(const char* scene = "secondMode", uint64_t seed = 9)
@@ -36,9 +35,7 @@ struct RunScene {
     ADD_FAILURE() << "no " << name;
     return *engine->objects().front();
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   void tilt(float x) { engine->service<engine::Input>().setDeviceAcceleration({x, 0, 0}); }
   engine::ui::Button& button(const char* path) {
     std::string error;

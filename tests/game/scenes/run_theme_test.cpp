@@ -10,11 +10,11 @@
 #include "engine/ui/graphic.hpp"
 #include "game/presentation/changinMat.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 const char* const kColours[] = {"Blue", "Red", "Pink", "Green", "Purple"};
 
 struct ThemedRun {
@@ -44,9 +44,7 @@ struct ThemedRun {
     }
     return found;
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   std::unique_ptr<engine::Engine> engine;
 };
 

@@ -22,6 +22,7 @@
 #include "game/scenes/scene_list.hpp"
 #include "game/kit/OutfitPreview.hpp"
 #include "game/shop/purchase_routine.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 
 using progress::Currency;
@@ -30,7 +31,7 @@ using progress::SavedProgress;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 struct Shop {
   explicit Shop(engine::Orientation orientation = engine::Orientation::LandscapeLeft)
@@ -44,9 +45,7 @@ struct Shop {
     EXPECT_TRUE(engine->loadSceneNow("shopScene"));
     frames(1);
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
   engine::GameObject* find(const std::string& name) {
     std::string error;
     engine::GameObject* found = app::findOneObject(*engine, name, error);

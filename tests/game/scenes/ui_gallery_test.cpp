@@ -6,10 +6,14 @@
 #include "engine/audio.hpp"
 #include "engine/url.hpp"
 #include "game/scenes/scene_list.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace {
+
+using testing_support::kFrame;
 
 class UiGallery : public ::testing::Test {
  protected:
@@ -28,7 +32,6 @@ class UiGallery : public ::testing::Test {
     engine->runFrame(kFrame);
     engine->runFrame(kFrame);
   }
-  static constexpr double kFrame = 1.0 / 60.0;
   std::unique_ptr<engine::Engine> engine = testing_support::makeHeadlessEngine();
 };
 

@@ -16,6 +16,7 @@
 #include "game/shop/moneyCount.hpp"
 #include "game/shop/pagesSwiper.hpp"
 #include "game/shop/showpanel.hpp"
+#include "support/frames.hpp"
 #include "support/headless_engine.hpp"
 #include "support/recorder.hpp"
 
@@ -23,7 +24,7 @@ using progress::SavedProgress;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 TEST(Tabs, ATabShowsOnlyItsPageAndSelectsOnlyItself) {
   auto engine = testing_support::makeHeadlessEngine();
@@ -82,9 +83,7 @@ class Swiper : public ::testing::Test {
       input.pointerUp(engine::Input::kMousePointer, {100, 100});
     }
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->runFrame(kFrame);
-  }
+  void frames(int n) { testing_support::runFrames(*engine, n); }
 
   std::unique_ptr<engine::Engine> engine = testing_support::makeHeadlessEngine();
   engine::ui::Scrollbar* bar = nullptr;

@@ -5,6 +5,9 @@
 //   BM_frame_run_draw: the real run, landscape at 960 x 540 ("secondMode") and portrait at 540 x 960
 //     ("thirdMode"), with a player that cannot lose, flown by a fixed pattern; `share_draw` is the part of the
 //     engine's frame spent handing the picture to GL (the rest of the wall time is llvmpipe and the swap).
+//     With FEATHERLINE_BENCH_PICTURES=DIR each writes frames 30, 60, 90 and 120 of its warm-up to
+//     DIR/SCENE-FRAME.png: the same frames on every run, so that a change that makes drawing cheaper can show
+//     that it looks the same.
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +15,21 @@
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <cmath>
 
 #include "app/options.hpp"
 #include "app/services.hpp"
+#include "backends/png/png_file.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/render.hpp"
 #include "game/run/healthScript.hpp"
 #include "game/run/movee.hpp"
 #include "game/scenes/render_crowd.hpp"
@@ -99,6 +106,17 @@ T* findComponent(engine::Engine& engine) {
   return nullptr;
 }
 
+void writePicture(engine::Engine& engine, const char* scene, int frame) {
+  const char* folder = std::getenv("FEATHERLINE_BENCH_PICTURES");
+  if (!folder || !*folder) return;
+  std::string error;
+  const std::optional<engine::Image> picture = engine.service<engine::Renderer>().lastFrame();
+  const std::string path = std::string(folder) + "/" + scene + "-" + std::to_string(frame) + ".png";
+  if (!picture || !engine::writePng(path, *picture, error)) {
+    std::fprintf(stderr, "no picture %s: %s\n", path.c_str(), picture ? error.c_str() : "nothing drawn");
+  }
+}
+
 // The real run in a window, as a player sees it: every frame runs, draws and is shown.
 void runDraw(benchmark::State& state, const char* scene) {
   auto window = openWindow(state);
@@ -133,7 +151,10 @@ void runDraw(benchmark::State& state, const char* scene) {
       window->present(engine);
       engine.runFrame(1.0 / 60);
     };
-    for (int i = 0; i < 120; ++i) play();  // the scene turns the window, the track fills, glyphs are baked
+    for (int i = 1; i <= 120; ++i) {  // the scene turns the window, the track fills, glyphs are baked
+      play();
+      if (i % 30 == 0) writePicture(engine, scene, i);
+    }
     engine.setProfiling(true);
     const double cpuBefore = processCpuSeconds();
     for (auto _ : state) play();

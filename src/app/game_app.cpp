@@ -14,11 +14,15 @@
 #include "app/headless_host.hpp"
 #include "app/main_loop.hpp"
 #include "app/options.hpp"
+#include "app/replay_player.hpp"
+#include "app/replay_recorder.hpp"
+#include "app/replay_state.hpp"
 #include "app/screenshot.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "app/services.hpp"
 #include "app/startup_profile.hpp"
+#include "backends/adsim/ad_plan.hpp"
 #include "backends/sdl/sdl_window.hpp"
 #include "backends/sqlite/sqlite_prefs.hpp"
 #include "engine/engine.hpp"
@@ -85,6 +89,43 @@ class FirstFrameLog final : public engine::Host {
   bool m_logged = false;
 };
 
+// The recording of --replay, whose seed, scene, frame rate and ads become the run's; nothing, with the reason
+// on `err`, when it cannot be played.
+std::optional<Replay> loadReplayInto(Options& options, std::ostream& err) {
+  std::string error;
+  std::optional<Replay> replay = loadReplay(options.replay, error);
+  if (replay && !engine::parseAdPlan(replay->start.ads, error)) {
+    error = "the replay \"" + options.replay + "\" holds an ad plan this game does not take: " + error;
+    replay.reset();
+  }
+  if (!replay) {
+    err << "featherline: " << error << "\n";
+    return std::nullopt;
+  }
+  options.seed = replay->start.seed;
+  options.scene = replay->start.scene;
+  options.fps = replay->start.fps;
+  options.ads = replay->start.ads;
+  return replay;
+}
+
+// Says how a replay went: false when it ended otherwise than its recording did.
+bool reportReplay(ReplayPlayer& player, std::ostream& out, std::ostream& err) {
+  if (!player.finished()) {
+    out << "replay: stopped after " << player.framesPlayed() << " of " << player.framesRecorded() << " frames"
+        << std::endl;
+    return true;
+  }
+  const std::string difference = player.difference();
+  if (difference.empty()) {
+    out << "replay: " << player.framesPlayed() << " frames played back as recorded" << std::endl;
+    return true;
+  }
+  err << "featherline: the replay ended otherwise than its recording (" << difference
+      << "); it was recorded by another build of the game, or by a script with commands other than input\n";
+  return false;
+}
+
 }  // namespace
 
 int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -105,15 +146,31 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
   }
 
+  std::optional<Replay> replay;
+  if (!options->replay.empty()) {
+    replay = loadReplayInto(*options, err);
+    if (!replay) return 2;
+  }
+
   if (options->headless && !options->screenshot.empty()) {
     err << "featherline: --screenshot needs drawing and --headless draws nothing; drop --headless (without a "
            "display the game draws offscreen)\n";
     return 2;
   }
 
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!options->record.empty()) {
+    std::string error;
+    recorder = ReplayRecorder::create(options->record, error);
+    if (!recorder) {
+      err << "featherline: " << error << "\n";
+      return 2;
+    }
+  }
+
   // Without a display the game still draws, offscreen, and plays the demo unless told what to run.
   const bool offscreen = !options->headless && !hasDisplay();
-  const bool demo = offscreen && !script && options->frames == 0 && options->bot.empty();
+  const bool demo = offscreen && !script && options->frames == 0 && options->bot.empty() && !replay;
   // The demo keeps its own save in a folder of the data folder, so the player's progress is never touched.
   std::string dataDir = options->dataDir.empty() ? defaultDataDir() : options->dataDir;
   if (demo) dataDir = (std::filesystem::path(dataDir) / "demo").string();
@@ -142,6 +199,8 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
 
   const uint64_t seed = options->seed ? *options->seed : clockSeed();
+  // Declared before the engine, so that it outlives the screen it stands behind.
+  std::unique_ptr<ReplayPlayer> player;
   engine::Engine engine(seed);
   engine.log().setEcho(options->log);
   engine.log().setAlertSink([&err](std::string_view line) { err << "featherline: " << line << "\n"; });
@@ -152,18 +211,28 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   }
   engine.debugLog("Featherline starts; random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) +
                   " repeats this run)");
-  if (keepFiles) engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
+  // A replay plays from the progress it recorded, in memory: the player's own save is left as it is.
+  if (replay) {
+    player = std::make_unique<ReplayPlayer>(std::move(*replay), engine);
+    player->restoreSaves(engine.prefs());
+  } else if (keepFiles) {
+    engine::attachSqlitePrefs(engine.prefs(), dataDir, &engine.log());
+  }
   startup.mark("log and saves");
 
+  ScreenWrap wrapScreen;
+  if (recorder) wrapScreen = [&recorder](auto screen) { return recorder->wrapScreen(std::move(screen)); };
+  if (player) wrapScreen = [&player](auto screen) { return player->wrapScreen(std::move(screen)); };
   if (window) {
     std::string error;
-    if (!installWindowServices(engine, *options, *window, error)) {
+    if (!installWindowServices(engine, *options, *window, error, wrapScreen)) {
       err << "featherline: " << error << "\n";
       return 1;
     }
   } else {
-    installHeadlessServices(engine, *options);
+    installHeadlessServices(engine, *options, wrapScreen);
   }
+  if (recorder) recorder->listen(engine.service<engine::Input>());
   startup.mark("services");
   scenes::registerScenes(engine.scenes());
   const std::string firstScene = options->bot.empty() ? engine.scenes().names().front() : "secondMode";
@@ -190,7 +259,25 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   settings.nominalFrameTime = 1.0 / options->fps;
   settings.maxFrames = options->frames;
 
+  if (recorder) {
+    ReplayStart start;
+    start.seed = seed;
+    start.scene = scene;
+    start.fps = options->fps;
+    start.ads = options->ads;
+    start.windowed = window != nullptr;
+    start.saved = savedValues(engine.prefs());
+    recorder->start(std::move(start));
+  }
   engine.loadSceneNow(scene);
+  if (recorder) {
+    recorder->begin();
+    engine.debugLog("Recording the run to " + options->record);
+  }
+  if (player) {
+    engine.debugLog("Replaying " + options->replay + ": " + std::to_string(player->framesRecorded()) +
+                    " frames recorded " + (player->start().windowed ? "in a window" : "headless"));
+  }
   startup.mark("scene");
   std::unique_ptr<BotHost> bot;
   if (!options->bot.empty()) {
@@ -200,9 +287,21 @@ int runGame(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     bot = std::make_unique<BotHost>(host, engine, *botPolicyFromName(options->bot));
   }
-  status = runMainLoop(engine, bot ? *bot : host, settings, driver.get());
+  FrameObserver* observer = recorder ? static_cast<FrameObserver*>(recorder.get()) : player.get();
+  status = runMainLoop(engine, bot ? *bot : host, settings, driver.get(), observer);
   if (bot) bot->finish(engine);
   if (bot && !reportBotRun(*bot, *options, seed, out, err) && status == 0) status = 1;
+  if (recorder) {
+    std::string error;
+    if (recorder->finish(engine, error)) {
+      out << "recording: the run is in " << options->record << " (play it again with --replay " << options->record
+          << ")" << std::endl;
+    } else {
+      err << "featherline: " << error << "\n";
+      if (status == 0) status = 1;
+    }
+  }
+  if (player && !reportReplay(*player, out, err) && status == 0) status = 1;
   if (!options->screenshot.empty()) {
     std::string error;
     if (saveScreenshot(engine.service<engine::Renderer>(), options->screenshot, error)) {

@@ -7,7 +7,8 @@
 
 namespace app {
 
-int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& settings, ScriptDriver* script) {
+int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& settings, ScriptDriver* script,
+                FrameObserver* observer) {
   engine::FrameClock clock(settings.nominalFrameTime);
   bool wasSuspended = false;
   int64_t frames = 0;
@@ -29,12 +30,15 @@ int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& 
       wasSuspended = false;
     }
     if (script && script->beforeFrame() == ScriptDriver::Next::Finished) break;
+    if (observer && !observer->frameLeft()) break;
     // The frame drawn at the end of the last runFrame goes on screen only now, after the commands between
     // frames have looked at it: a screenshot reads the very pixels that are then shown.
     host.present(engine);
-    const double frameTime = settings.fixedFrameTime ? *settings.fixedFrameTime : clock.tick(host.now());
+    double frameTime = settings.fixedFrameTime ? *settings.fixedFrameTime : clock.tick(host.now());
+    if (observer) observer->beforeFrame(frameTime);
     engine.runFrame(frameTime);
     ++frames;
+    if (observer) observer->afterFrame(frameTime);
     if (script) script->afterFrame(frameTime);
   }
   return script ? script->exitStatus() : 0;

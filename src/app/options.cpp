@@ -49,6 +49,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
       "  featherline --headless --bot careful --seed 3 --bot-report run.json\n"
       "                                               a bot plays a landscape run until it is lost\n"
       "  featherline --frames 120 --screenshot a.png  two seconds in a window, then a picture of the last frame\n"
+      "  featherline --scene secondMode --record bug.replay\n"
+      "                                               play and record what you do, to send with a bug report\n"
+      "  featherline --replay bug.replay              watch that run again, frame for frame\n"
       "  featherline --ads \"*:fill=0.7;featherline/rewarded/continue:fail=No fill\"\n"
       "                                               ads that fill 7 times in 10, and no continue offer ad\n"
       "Ad plan (--ads): UNIT:KEY=VALUE,...;UNIT:... for an ad unit or * (every unit); a unit's own settings\n"
@@ -92,6 +95,18 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::ostr
                  "With --bot: write the run (summary, a sample a second, every obstacle's warning) as JSON, e.g. "
                  "--bot-report run.json")
       ->needs("--bot");
+  CLI::Option* record = cli.add_option("--record", options.record,
+                                       "Record the run (seed, scene, settings, saved progress, every frame's input "
+                                       "and length) to this file, e.g. --record bug.replay");
+  CLI::Option* replay = cli.add_option("--replay", options.replay,
+                                       "Play a recording back exactly, in a window or with --headless, from its own "
+                                       "seed, scene, settings and saved progress (your own progress is left alone), "
+                                       "e.g. --replay bug.replay");
+  record->type_name("FILE");
+  replay->type_name("FILE");
+  replay->excludes(record);
+  // A replay brings its own seed, scene, frame rate and ads, and its own input.
+  for (const char* name : {"--seed", "--scene", "--fps", "--ads", "--script", "--bot"}) replay->excludes(name);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

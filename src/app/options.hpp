@@ -21,6 +21,8 @@ struct Options {
   bool log = false;
   std::string bot;                  // a bot plays the run: idle, middle, careful or greedy (app/bot_planner.hpp)
   std::string botReport;            // where the bot's run is written as JSON
+  std::string record;               // where the run is recorded, for --replay (app/replay_file.hpp)
+  std::string replay;               // a recording to play back instead of the player's input
 };
 
 // The options, or nothing when the program should exit with `status` (0 after --help, 2 for bad usage).

@@ -16,10 +16,18 @@
 
 namespace app {
 
-void installHeadlessServices(engine::Engine& engine, const Options& options) {
+namespace {
+
+std::unique_ptr<engine::Screen> wrapped(std::unique_ptr<engine::Screen> screen, const ScreenWrap& wrap) {
+  return wrap ? wrap(std::move(screen)) : std::move(screen);
+}
+
+}  // namespace
+
+void installHeadlessServices(engine::Engine& engine, const Options& options, const ScreenWrap& wrap) {
   // Real physics in every run: headless runs play the same game as windowed ones.
   engine.setPhysics(std::make_unique<engine::BulletPhysicsWorld>());
-  engine.install<engine::Screen>(std::make_unique<engine::HeadlessScreen>());
+  engine.install<engine::Screen>(wrapped(std::make_unique<engine::HeadlessScreen>(), wrap));
   engine.install<engine::Renderer>(std::make_unique<engine::HeadlessRenderer>());
   engine.install(std::make_unique<assets::SpriteLibrary>());
   engine.install(std::make_unique<assets::CosmeticIcons>());
@@ -28,9 +36,9 @@ void installHeadlessServices(engine::Engine& engine, const Options& options) {
 }
 
 bool installWindowServices(engine::Engine& engine, const Options& options, engine::SdlWindow& window,
-                           std::string& error) {
+                           std::string& error, const ScreenWrap& wrap) {
   installHeadlessServices(engine, options);
-  engine.install<engine::Screen>(std::make_unique<engine::SdlScreen>(window));
+  engine.install<engine::Screen>(wrapped(std::make_unique<engine::SdlScreen>(window), wrap));
   // A surface without (enough) depth still shows the same picture, through a target of the renderer's own.
   const engine::GlSurface& surface = window.surface();
   const auto target = surface.hasDepth() ? engine::FrameTarget::Window : engine::FrameTarget::Offscreen;
@@ -49,7 +57,7 @@ bool installWindowServices(engine::Engine& engine, const Options& options, engin
   // The canvas draws over the 3D scene, and the window's events reach the input service before each frame.
   installed.addOverlay(engine.service<engine::ui::UiSystem>());
   addAdOverlay(engine, installed);
-  window.addListener(engine.service<engine::SdlInput>());
+  if (options.replay.empty()) window.addListener(engine.service<engine::SdlInput>());
   return true;
 }
 

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/light.hpp"
+#include "engine/mesh_renderer.hpp"
+#include "engine/particle_system.hpp"
 #include "engine/render.hpp"
 
 namespace engine {
@@ -63,6 +66,9 @@ void Engine::registerComponent(Component& component) {
   component.m_live = component.m_enabled && object.m_activeInHierarchy && !object.m_destroyed;
   m_startQueue.push_back(&component);
   m_startsDirty = true;
+  if (auto* mesh = dynamic_cast<MeshRenderer*>(&component)) m_drawables.meshes.push_back(mesh);
+  if (auto* system = dynamic_cast<ParticleSystem*>(&component)) m_drawables.particleSystems.push_back(system);
+  if (auto* light = dynamic_cast<Light*>(&component)) m_drawables.lights.push_back(light);
   notify(component);
 }
 
@@ -417,6 +423,11 @@ void Engine::freeDestroyed() {
   for (auto* list : {&m_startQueue, &m_updateList, &m_fixedList, &m_lateList, &m_deferred}) {
     list->erase(std::remove_if(list->begin(), list->end(), isFreed), list->end());
   }
+  auto& drawn = m_drawables;
+  drawn.meshes.erase(std::remove_if(drawn.meshes.begin(), drawn.meshes.end(), isFreed), drawn.meshes.end());
+  drawn.particleSystems.erase(std::remove_if(drawn.particleSystems.begin(), drawn.particleSystems.end(), isFreed),
+                              drawn.particleSystems.end());
+  drawn.lights.erase(std::remove_if(drawn.lights.begin(), drawn.lights.end(), isFreed), drawn.lights.end());
   m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
                                  [](const std::unique_ptr<GameObject>& o) { return o->m_freed; }),
                   m_objects.end());

@@ -41,6 +41,18 @@
 
 namespace engine {
 
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+
+// The components that drawing reads, each list in creation order. They are sorted out once, when each is
+// added, so that building a frame's draw list never walks every component of every object.
+struct Drawables {
+  std::vector<MeshRenderer*> meshes;
+  std::vector<ParticleSystem*> particleSystems;
+  std::vector<Light*> lights;
+};
+
 // Where frame time goes, measured only while profiling is on (benchmarks): inside the physics world's steps
 // (contact reports included), inside components' starts and per-step and per-frame hooks, in the renderer's
 // drawing of the frame, and whole frames.
@@ -94,6 +106,8 @@ class Engine {
   // Every object of the scene in creation order, inactive ones included.
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return m_objects; }
   std::vector<GameObject*> roots() const;
+  // Every renderer, particle system and light of the scene that is not freed yet, live or not.
+  const Drawables& drawables() const { return m_drawables; }
 
   // Holds back onEnable calls until the outermost scope ends (scene and template builders use it).
   class BuildScope {
@@ -189,6 +203,7 @@ class Engine {
   std::vector<GameObject*> m_destroyQueue;
   std::vector<Transform*> m_changedTransforms;
   std::vector<Component*> m_deferred;
+  Drawables m_drawables;
   uint64_t m_nextSequence = 1;
   int m_buildDepth = 0;
   bool m_startsDirty = false;

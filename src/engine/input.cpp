@@ -55,10 +55,7 @@ Vec3 Input::acceleration() const {
 }
 
 void Input::setTiltTuning(const TiltTuning& tuning) {
-  ENGINE_ASSERT(tuning.sensitivity > 0.0f && std::isfinite(tuning.sensitivity) && std::isfinite(tuning.sensorLevel) &&
-                    std::isfinite(tuning.stickLevel),
-                "a tilt tuning needs a positive sensitivity and finite levels");
-  m_tuning = tuning;
+  feed({InputFeed::Kind::Tuning, 0, tuning.inverted, Vec3(tuning.sensitivity, tuning.sensorLevel, tuning.stickLevel)});
 }
 
 bool Input::pointerHeld() const {
@@ -92,6 +89,94 @@ float Input::axis(std::string_view name) const {
 
 void Input::setKey(Key key, bool down) {
   if (key == Key::Unknown || key == Key::Count) return;
+  feed({InputFeed::Kind::Key, static_cast<int>(key), down, Vec3(0.0f)});
+}
+
+void Input::pointerDown(int pointer, Vec2 position) {
+  feed({InputFeed::Kind::PointerDown, pointer, false, Vec3(position, 0.0f)});
+}
+
+void Input::pointerMove(int pointer, Vec2 position) {
+  feed({InputFeed::Kind::PointerMove, pointer, false, Vec3(position, 0.0f)});
+}
+
+void Input::pointerUp(int pointer, Vec2 position) {
+  feed({InputFeed::Kind::PointerUp, pointer, false, Vec3(position, 0.0f)});
+}
+
+void Input::mouseMove(Vec2 position) { feed({InputFeed::Kind::MouseMove, 0, false, Vec3(position, 0.0f)}); }
+
+void Input::setTouches(int count) { feed({InputFeed::Kind::Touches, count, false, Vec3(0.0f)}); }
+
+void Input::movePointerTo(Vec2 position) { feed({InputFeed::Kind::PointerTo, 0, false, Vec3(position, 0.0f)}); }
+
+void Input::setDeviceAcceleration(Vec3 acceleration) { feed({InputFeed::Kind::Acceleration, 0, false, acceleration}); }
+
+void Input::setStick(Vec2 stick) { feed({InputFeed::Kind::Stick, 0, false, Vec3(stick, 0.0f)}); }
+
+bool Input::setAxisOverride(std::string_view name, float value) {
+  if (!isAxisName(name)) return false;
+  feed({InputFeed::Kind::Axis, name == kHorizontal ? 0 : 1, false, Vec3(value, 0.0f, 0.0f)});
+  return true;
+}
+
+void Input::releaseAll() { feed({InputFeed::Kind::ReleaseAll, 0, false, Vec3(0.0f)}); }
+
+void Input::feed(const InputFeed& call) {
+  if (m_feedListener) m_feedListener(call);
+  const Vec2 position(call.value.x, call.value.y);
+  switch (call.kind) {
+    case InputFeed::Kind::Key:
+      // Recordings are read from files: a key out of range is no key.
+      if (call.number > 0 && call.number < static_cast<int>(Key::Count)) {
+        applyKey(static_cast<Key>(call.number), call.down);
+      }
+      return;
+    case InputFeed::Kind::PointerDown:
+      applyPointerDown(call.number, position);
+      return;
+    case InputFeed::Kind::PointerMove:
+      applyPointerMove(call.number, position);
+      return;
+    case InputFeed::Kind::PointerUp:
+      applyPointerUp(call.number, position);
+      return;
+    case InputFeed::Kind::MouseMove:
+      applyMouseMove(position);
+      return;
+    case InputFeed::Kind::Touches:
+      applyTouches(call.number);
+      return;
+    case InputFeed::Kind::PointerTo:
+      applyPointerTo(position);
+      return;
+    case InputFeed::Kind::Acceleration:
+      m_sensor = call.value;
+      return;
+    case InputFeed::Kind::Stick:
+      m_stick = position;
+      return;
+    case InputFeed::Kind::Axis:
+      (call.number == 0 ? m_horizontalOverride : m_verticalOverride) = std::clamp(call.value.x, -1.0f, 1.0f);
+      return;
+    case InputFeed::Kind::Tuning: {
+      const TiltTuning tuning{call.value.x, call.value.y, call.value.z, call.down};
+      ENGINE_ASSERT(tuning.sensitivity > 0.0f && std::isfinite(tuning.sensitivity) &&
+                        std::isfinite(tuning.sensorLevel) && std::isfinite(tuning.stickLevel),
+                    "a tilt tuning needs a positive sensitivity and finite levels");
+      m_tuning = tuning;
+      return;
+    }
+    case InputFeed::Kind::ReleaseAll:
+      applyReleaseAll();
+      return;
+    case InputFeed::Kind::Count:
+      break;
+  }
+  ENGINE_ASSERT(false, "an input feed of no known kind");
+}
+
+void Input::applyKey(Key key, bool down) {
   const size_t i = index(key);
   if (m_held[i] == down) return;  // auto-repeat and duplicates
   m_held[i] = down;
@@ -99,9 +184,9 @@ void Input::setKey(Key key, bool down) {
   m_keyEvents.push_back({key, down});
 }
 
-void Input::pointerDown(int pointer, Vec2 position) {
+void Input::applyPointerDown(int pointer, Vec2 position) {
   if (m_pointers.count(pointer)) {
-    pointerMove(pointer, position);
+    applyPointerMove(pointer, position);
     return;
   }
   m_pointers[pointer] = position;
@@ -109,14 +194,14 @@ void Input::pointerDown(int pointer, Vec2 position) {
   m_pointerEvents.push_back({PointerEvent::Kind::Down, pointer, position});
 }
 
-void Input::pointerMove(int pointer, Vec2 position) {
+void Input::applyPointerMove(int pointer, Vec2 position) {
   auto it = m_pointers.find(pointer);
   if (it == m_pointers.end() || it->second == position) return;
   it->second = position;
   m_pointerEvents.push_back({PointerEvent::Kind::Move, pointer, position});
 }
 
-void Input::pointerUp(int pointer, Vec2 position) {
+void Input::applyPointerUp(int pointer, Vec2 position) {
   auto it = m_pointers.find(pointer);
   if (it == m_pointers.end()) return;
   if (it->second != position) m_pointerEvents.push_back({PointerEvent::Kind::Move, pointer, position});
@@ -124,19 +209,19 @@ void Input::pointerUp(int pointer, Vec2 position) {
   m_pointerEvents.push_back({PointerEvent::Kind::Up, pointer, position});
 }
 
-void Input::mouseMove(Vec2 position) {
+void Input::applyMouseMove(Vec2 position) {
   m_hover = position;
-  pointerMove(kMousePointer, position);
-  pointerMove(kSecondMousePointer, position);
+  applyPointerMove(kMousePointer, position);
+  applyPointerMove(kSecondMousePointer, position);
 }
 
-void Input::setTouches(int count) {
+void Input::applyTouches(int count) {
   count = std::max(0, std::min(count, kFirstFinger));
-  for (int pointer = kFirstFinger - 1; pointer >= count; --pointer) pointerUp(pointer, m_scriptPointer);
-  for (int pointer = 0; pointer < count; ++pointer) pointerDown(pointer, m_scriptPointer);
+  for (int pointer = kFirstFinger - 1; pointer >= count; --pointer) applyPointerUp(pointer, m_scriptPointer);
+  for (int pointer = 0; pointer < count; ++pointer) applyPointerDown(pointer, m_scriptPointer);
 }
 
-void Input::movePointerTo(Vec2 position) {
+void Input::applyPointerTo(Vec2 position) {
   m_scriptPointer = position;
   m_hover = position;
   for (auto& [pointer, where] : m_pointers) {
@@ -146,21 +231,9 @@ void Input::movePointerTo(Vec2 position) {
   }
 }
 
-bool Input::setAxisOverride(std::string_view name, float value) {
-  value = std::clamp(value, -1.0f, 1.0f);
-  if (name == kHorizontal) {
-    m_horizontalOverride = value;
-  } else if (name == kVertical) {
-    m_verticalOverride = value;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-void Input::releaseAll() {
+void Input::applyReleaseAll() {
   for (size_t i = 1; i < m_held.size(); ++i) {
-    if (m_held[i]) setKey(static_cast<Key>(i), false);
+    if (m_held[i]) applyKey(static_cast<Key>(i), false);
   }
   for (const auto& [pointer, where] : m_pointers) {
     m_pointerEvents.push_back({PointerEvent::Kind::Cancel, pointer, where});

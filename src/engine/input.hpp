@@ -8,7 +8,9 @@
 //
 // Feeding: the SDL backend (backends/sdl/sdl_input) turns window events into the calls below before a frame;
 // headless runs get them from the automation script. Events of one frame are kept in order until endFrame,
-// so the UI (frame step 4) sees presses and releases exactly as they came.
+// so the UI (frame step 4) sees presses and releases exactly as they came. Every feeding call is also an
+// InputFeed value, which a listener sees before it takes effect and feed() plays again: a recording of the
+// calls, fed back between the same frames, gives the same readings.
 //
 // On a desktop: <- / -> or A / D tilt with a smooth ramp (kRampPerSecond), a gamepad's left stick and a real
 // accelerometer add to it; the same keys and W / S or the up and down arrows drive the axes. The left mouse
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,6 +76,33 @@ struct KeyEvent {
   bool down = false;
 };
 
+// One feeding call of Input as a value.
+struct InputFeed {
+  enum class Kind : uint8_t {
+    Key,           // setKey(key, down)
+    PointerDown,   // pointerDown(pointer, position)
+    PointerMove,   // pointerMove(pointer, position)
+    PointerUp,     // pointerUp(pointer, position)
+    MouseMove,     // mouseMove(position)
+    Touches,       // setTouches(count)
+    PointerTo,     // movePointerTo(position)
+    Acceleration,  // setDeviceAcceleration(value)
+    Stick,         // setStick(value)
+    Axis,          // setAxisOverride(number 0: Horizontal, 1: Vertical; value.x)
+    ReleaseAll,    // releaseAll()
+    Tuning,        // setTiltTuning(value: sensitivity, sensor level, stick level; down: inverted)
+    Count
+  };
+  Kind kind = Kind::ReleaseAll;
+  int number = 0;     // the key, the pointer, the count of fingers or the axis
+  bool down = false;  // Key: held; Tuning: inverted
+  Vec3 value{0.0f};   // the position (x, y), the acceleration, the stick (x, y), the axis value (x) or the tuning
+
+  bool operator==(const InputFeed& other) const {
+    return kind == other.kind && number == other.number && down == other.down && value == other.value;
+  }
+};
+
 class Input : public Service {
  public:
   static constexpr int kMousePointer = 0;        // left button, and the first finger of a script
@@ -125,15 +155,20 @@ class Input : public Service {
   // The script's pointer: moves the mouse and every finger it holds.
   void movePointerTo(Vec2 position);
   // Accelerometer reading in g; headless runs get the tilt of the script here.
-  void setDeviceAcceleration(Vec3 acceleration) { m_sensor = acceleration; }
+  void setDeviceAcceleration(Vec3 acceleration);
   // Kept until changed: the tuning outlives scene loads like the devices it tunes.
   void setTiltTuning(const TiltTuning& tuning);
   // Gamepad left stick, -1..1 per axis after the dead zone; y is up.
-  void setStick(Vec2 stick) { m_stick = stick; }
+  void setStick(Vec2 stick);
   // A fixed value for a named axis, replacing keys and stick (the script's "axis"); false for an unknown name.
   bool setAxisOverride(std::string_view name, float value);
   // Focus lost: every key and pointer is let go (pointers as Cancel), so nothing stays stuck.
   void releaseAll();
+
+  // Feeds one call given as a value, exactly as the call itself does (the listener sees it too).
+  void feed(const InputFeed& call);
+  // Sees every feeding call before it takes effect (a recording of the run); an empty function: nobody.
+  void setFeedListener(std::function<void(const InputFeed&)> listener) { m_feedListener = std::move(listener); }
 
   // Advances the keyboard ramps by the frame's real time and forgets the frame's events.
   void endFrame(Engine& engine) override;
@@ -142,6 +177,15 @@ class Input : public Service {
 
  private:
   static size_t index(Key key) { return static_cast<size_t>(key); }
+  // The calls themselves; they call one another, and only the outer call is fed (and recorded).
+  void applyKey(Key key, bool down);
+  void applyPointerDown(int pointer, Vec2 position);
+  void applyPointerMove(int pointer, Vec2 position);
+  void applyPointerUp(int pointer, Vec2 position);
+  void applyMouseMove(Vec2 position);
+  void applyTouches(int count);
+  void applyPointerTo(Vec2 position);
+  void applyReleaseAll();
   float keyDirection(Key negative, Key negativeAlt, Key positive, Key positiveAlt) const;
   static float ramp(float current, float target, float step);
 
@@ -162,6 +206,7 @@ class Input : public Service {
   std::optional<float> m_horizontalOverride;
   std::optional<float> m_verticalOverride;
   mutable bool m_warnedAxis = false;
+  std::function<void(const InputFeed&)> m_feedListener;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// Screenshots from the real program: the script command and --screenshot write the frame drawn, and a
-// headless run refuses both with a clear line.
+// Screenshots from the real program: the script command and --screenshot write the frame drawn, in a window
+// and without a display, and a headless run refuses both with a clear line.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,11 @@
 
 namespace {
 
-int runGame(const std::string& arguments, const std::string& errFile) {
+// `launcher` goes before the program (an `env` that takes the display away, say).
+int runGame(const std::string& arguments, const std::string& errFile, const std::string& launcher = "") {
   // A game that drew with Mesa skips the sanitizer's leak check at exit, as the test binary does (see
   // support/leak_suppressions.cpp): its tracer now and then crashes among the driver's threads.
-  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
+  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + launcher +
                               std::string(FEATHERLINE_BINARY) + " " + arguments + " >/dev/null 2>" + errFile;
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -52,6 +53,34 @@ TEST(Windowed, TheScreenshotCommandAndOptionWriteTheFrameDrawn) {
   };
   EXPECT_GT(distinct(*first), 1000u);
   EXPECT_EQ(distinct(*last), 1u);
+}
+
+// Without a display the game draws through SDL's offscreen driver, whose surface is made once with the window:
+// a run that turns the screen upright must still come out whole, its sky at the top included.
+TEST(Windowed, WithoutADisplayARunIsPicturedWholeInBothOrientations) {
+  testing_support::TempDir dir;
+  for (const char* scene : {"thirdMode", "secondMode"}) {
+    SCOPED_TRACE(scene);
+    const std::string shot = dir.file(std::string(scene) + ".png");
+    ASSERT_EQ(runGame(std::string("--scene ") + scene + " --seed 3 --frames 30 --data-dir " + dir.file("data") +
+                          " --screenshot " + shot,
+                      dir.file("err.txt"), "env -u DISPLAY -u WAYLAND_DISPLAY "),
+              0)
+        << read(dir.file("err.txt"));
+    std::string error;
+    std::optional<engine::Image> frame = engine::readPng(shot, error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->width > frame->height, std::string(scene) == "secondMode");
+    // Rows the surface does not hold read back black; the sky is bright.
+    for (int y : {0, frame->height / 4, frame->height / 2}) {
+      int lit = 0;
+      for (int x = 0; x < frame->width; ++x) {
+        const uint8_t* p = &frame->rgba[(static_cast<size_t>(y) * frame->width + x) * 4];
+        if (p[0] + p[1] + p[2] > 60) ++lit;
+      }
+      EXPECT_GT(lit, frame->width / 2) << "row " << y;
+    }
+  }
 }
 
 TEST(Screenshot, AHeadlessRunRefusesTheOptionAndTheCommandWithAClearLine) {

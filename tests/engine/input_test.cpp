@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/log.hpp"
 
@@ -145,3 +149,75 @@ TEST(Input, AxesReadTheirOverrideAndAnUnknownAxisIsReportedOnce) {
 }
 
 }  // namespace
+
+// A recording keeps the calls a listener hears and feeds them to another input between the same frames: both
+// must read alike at every frame, events included, and a call made of other calls is heard once.
+TEST(Input, CallsHeardByTheListenerFedAgainGiveTheSameReadings) {
+  Input live;
+  std::vector<engine::InputFeed> heard;
+  live.setFeedListener([&heard](const engine::InputFeed& call) { heard.push_back(call); });
+  Input again;
+  const auto same = [&](const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(live.acceleration(), again.acceleration());
+    EXPECT_EQ(live.touchCount(), again.touchCount());
+    EXPECT_EQ(live.pointerPosition(), again.pointerPosition());
+    EXPECT_EQ(live.pointers(), again.pointers());
+    EXPECT_EQ(live.axis(Input::kHorizontal), again.axis(Input::kHorizontal));
+    EXPECT_EQ(live.axis(Input::kVertical), again.axis(Input::kVertical));
+    EXPECT_EQ(live.key(Key::Space), again.key(Key::Space));
+    EXPECT_EQ(live.keyDown(Key::Space), again.keyDown(Key::Space));
+    ASSERT_EQ(live.pointerEvents().size(), again.pointerEvents().size());
+    for (size_t i = 0; i < live.pointerEvents().size(); ++i) {
+      EXPECT_EQ(live.pointerEvents()[i].kind, again.pointerEvents()[i].kind);
+      EXPECT_EQ(live.pointerEvents()[i].pointer, again.pointerEvents()[i].pointer);
+      EXPECT_EQ(live.pointerEvents()[i].position, again.pointerEvents()[i].position);
+    }
+    ASSERT_EQ(live.keyEvents().size(), again.keyEvents().size());
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> frames = {
+      {"keys and the tilt",
+       [&] {
+         live.setKey(Key::Right, true);
+         live.setKey(Key::Space, true);
+         live.setDeviceAcceleration({0.25f, -0.5f, 0.1f});
+       }},
+      {"the mouse and a finger",
+       [&] {
+         live.mouseMove({10, 20});
+         live.pointerDown(Input::kMousePointer, {12, 22});
+         live.pointerDown(Input::kFirstFinger, {300, 200});
+       }},
+      {"moves",
+       [&] {
+         live.mouseMove({40, 50});
+         live.pointerMove(Input::kFirstFinger, {310, 205});
+       }},
+      {"the script's fingers",
+       [&] {
+         live.movePointerTo({100, 100});
+         live.setTouches(3);
+       }},
+      {"the stick and an axis",
+       [&] {
+         live.setStick({-0.5f, 0.75f});
+         live.setAxisOverride(Input::kVertical, 0.3f);
+       }},
+      {"the tilt tuning", [&] { live.setTiltTuning({1.5f, 0.1f, -0.2f, true}); }},
+      {"focus lost", [&] { live.releaseAll(); }},
+      {"a quiet frame", [] {}},
+  };
+  size_t fed = 0;
+  for (const auto& [what, feed] : frames) {
+    const size_t before = heard.size();
+    feed();
+    for (; fed < heard.size(); ++fed) again.feed(heard[fed]);
+    if (std::string_view(what) == "the script's fingers") {
+      EXPECT_EQ(heard.size() - before, 2u);  // not once per finger
+    }
+    same(what);
+    live.advance(kFrame);
+    again.advance(kFrame);
+    same(what);
+  }
+}

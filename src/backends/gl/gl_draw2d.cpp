@@ -31,6 +31,8 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+constexpr int64_t kCollectCopiesEvery = 300;  // frames between sweeps of copies no longer drawn
+
 uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 uint32_t pack(Color c) {
@@ -89,9 +91,11 @@ void GlDraw2D::begin(Vec2 logical, Vec2 pixels) {
   m_batches.clear();
   m_clips.clear();
   m_active = true;
+  m_copies.beginFrame();
+  if (++m_frames % kCollectCopiesEvery == 0) m_copies.collect();
 }
 
-GlDraw2D::Batch& GlDraw2D::batchFor(GLuint texture) {
+GlDraw2D::Batch& GlDraw2D::batchFor(GLuint texture, bool ownSampling) {
   const bool clipped = !m_clips.empty();
   const Rect clip = clipped ? m_clips.back() : Rect{};
   if (!m_batches.empty()) {
@@ -99,13 +103,14 @@ GlDraw2D::Batch& GlDraw2D::batchFor(GLuint texture) {
     const bool sameClip = last.clipped == clipped &&
                           (!clipped || (last.clip.x == clip.x && last.clip.y == clip.y &&
                                         last.clip.width == clip.width && last.clip.height == clip.height));
-    if (last.texture == texture && sameClip) return last;
+    if (last.texture == texture && last.ownSampling == ownSampling && sameClip) return last;
   }
-  m_batches.push_back({texture, clip, clipped, m_vertices.size(), 0});
+  m_batches.push_back({texture, ownSampling, clip, clipped, m_vertices.size(), 0});
   return m_batches.back();
 }
 
-void GlDraw2D::quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, uint32_t rgba, GLuint texture, const ImageDraw* rotated) {
+void GlDraw2D::quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, uint32_t rgba, GLuint texture, const ImageDraw* rotated,
+                    bool ownSampling) {
   if (!m_active) return;
   if (!m_clips.empty() && (m_clips.back().width <= 0 || m_clips.back().height <= 0)) return;
   Vec2 corners[4] = {{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}};
@@ -122,7 +127,7 @@ void GlDraw2D::quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, uint32_t rgba, GLuint 
   const Vec2 uvs[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
   const auto r = static_cast<uint8_t>(rgba), g = static_cast<uint8_t>(rgba >> 8), b = static_cast<uint8_t>(rgba >> 16),
              al = static_cast<uint8_t>(rgba >> 24);
-  Batch& batch = batchFor(texture);
+  Batch& batch = batchFor(texture, ownSampling);
   for (int i : {0, 1, 2, 0, 2, 3}) {
     m_vertices.push_back({corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, r, g, b, al});
   }
@@ -142,7 +147,8 @@ void GlDraw2D::image(const ImageDraw& draw) {
   const Image& image = *draw.sprite->image;
   const Vec4 border = draw.sprite->border;  // left, bottom, right, top, in image pixels
   if (border == Vec4(0.0f)) {
-    quad({r.x, r.y}, {r.x + r.width, r.y + r.height}, {0, 0}, {1, 1}, rgba, texture, &draw);
+    const GLuint copy = scaledCopy(draw);
+    quad({r.x, r.y}, {r.x + r.width, r.y + r.height}, {0, 0}, {1, 1}, rgba, copy ? copy : texture, &draw, copy != 0);
     return;
   }
   // Nine slices: corners keep their size (shrunk together when the rectangle is smaller than they are).
@@ -161,6 +167,18 @@ void GlDraw2D::image(const ImageDraw& draw) {
            texture, &draw);
     }
   }
+}
+
+GLuint GlDraw2D::scaledCopy(const ImageDraw& draw) {
+  // Only an upright picture on whole pixels is drawn one texel to one pixel.
+  if (draw.rotationDegrees != 0.0f || draw.rect.width <= 0 || draw.rect.height <= 0) return 0;
+  const float edges[4] = {draw.rect.x * m_pixelRatio, draw.rect.y * m_pixelRatio,
+                          (draw.rect.x + draw.rect.width) * m_pixelRatio, (draw.rect.y + draw.rect.height) * m_pixelRatio};
+  for (float edge : edges) {
+    if (std::abs(edge - std::round(edge)) > 1e-3f) return 0;
+  }
+  return m_copies.get(draw.sprite->image, static_cast<int>(std::lround(edges[2] - edges[0])),
+                      static_cast<int>(std::lround(edges[3] - edges[1])));
 }
 
 void GlDraw2D::text(const TextDraw& draw) {
@@ -246,7 +264,7 @@ void GlDraw2D::end() {
     }
     glBindTexture(GL_TEXTURE_2D, batch.texture);
     // Glyphs keep the atlas's own sampling: one texel to one pixel.
-    glBindSampler(0, batch.texture == m_atlas.texture() ? 0 : m_sampler);
+    glBindSampler(0, batch.ownSampling || batch.texture == m_atlas.texture() ? 0 : m_sampler);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
   }
   glDisable(GL_SCISSOR_TEST);

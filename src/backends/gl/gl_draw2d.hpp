@@ -13,6 +13,7 @@
 #include "backends/gl/font_set.hpp"
 #include "backends/gl/gl_program.hpp"
 #include "backends/gl/gl_resources.hpp"
+#include "backends/gl/gl_scaled_copies.hpp"
 #include "backends/gl/text_atlas.hpp"
 #include "engine/draw2d.hpp"
 
@@ -35,6 +36,8 @@ class GlDraw2D final : public Draw2D {
   void pushClip(const Rect& rect) override;
   void popClip() override;
 
+  const GlScaledCopies& scaledCopies() const { return m_copies; }
+
  private:
   struct Vertex {
     float x, y, u, v;
@@ -42,16 +45,21 @@ class GlDraw2D final : public Draw2D {
   };
   struct Batch {
     GLuint texture;
+    bool ownSampling;  // the texture's own (nearest) sampling, not the filtered sprite sampler
     Rect clip;
     bool clipped;
     size_t first, count;
   };
-  void quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, uint32_t rgba, GLuint texture, const ImageDraw* rotated);
-  Batch& batchFor(GLuint texture);
+  void quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, uint32_t rgba, GLuint texture, const ImageDraw* rotated,
+            bool ownSampling = false);
+  Batch& batchFor(GLuint texture, bool ownSampling);
+  GLuint scaledCopy(const ImageDraw& draw);
 
   FontSet& m_fonts;
   TextAtlas& m_atlas;
   GlTextureCache& m_textures;
+  GlScaledCopies m_copies;
+  int64_t m_frames = 0;
   GlProgram m_program;
   GLint m_uScreen = -1;
   GLuint m_vao = 0, m_buffer = 0;

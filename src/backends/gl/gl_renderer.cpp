@@ -1,7 +1,7 @@
 // Forward renderer on OpenGL 3.3 core. Built for a software rasteriser, where each draw call costs far more
 // than the vertices in it: every visible object is transformed on the CPU into one buffer per frame and drawn
-// in a handful of calls (one per texture), opaque ones front to back for early depth rejection; culling by
-// bounding sphere; one buffer for all particles and glows; no post-processing and no multisampling.
+// in a handful of calls (one per texture) in the order of the engine's draw list; one buffer for all
+// particles and glows; no post-processing and no multisampling.
 
 #include "backends/gl/gl_renderer.hpp"
 
@@ -10,65 +10,18 @@
 #include <exception>
 
 #include "backends/gl/gl_shaders.hpp"
-#include "engine/camera.hpp"
 #include "engine/engine.hpp"
-#include "engine/light.hpp"
 #include "engine/material.hpp"
-#include "engine/mesh_renderer.hpp"
-#include "engine/particle_system.hpp"
 
 namespace engine {
 
 namespace {
 
-constexpr int64_t kCollectEvery = 300;   // frames between sweeps of GPU copies of freed assets
-constexpr float kGlowSize = 1.8f;        // glow radius, in bounding radii
-constexpr float kGlowStrength = 1.0f;
-constexpr float kGlowThreshold = 0.02f;  // emission below this brightness has no glow
-constexpr size_t kMaxGlows = 96;
-constexpr float kLowDetailPixels = 40.0f;  // objects smaller than this on screen (radius) use lowDetail,
-constexpr float kLowDetailStep = 0.4f;     // and each coarser level below this fraction of the last size
+constexpr int64_t kCollectEvery = 300;  // frames between sweeps of GPU copies of freed assets
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
-float brightness(Color c) { return std::max({c.r, c.g, c.b}); }
-
-float maxScale(const Mat4& m) {
-  return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
-                             glm::dot(Vec3(m[2]), Vec3(m[2]))}));
-}
-
-// Bounding sphere against the view frustum, in view space (x right, y up, z forward).
-struct Frustum {
-  float nearPlane, farPlane;
-  Vec3 planes[4];
-  Frustum(float fovDegrees, float aspect, float nearDistance, float farDistance)
-      : nearPlane(nearDistance), farPlane(farDistance) {
-    const float tanV = std::tan(glm::radians(std::clamp(fovDegrees, 1.0f, 179.0f)) * 0.5f);
-    const float tanH = tanV * aspect;
-    planes[0] = glm::normalize(Vec3(1, 0, -tanH));
-    planes[1] = glm::normalize(Vec3(-1, 0, -tanH));
-    planes[2] = glm::normalize(Vec3(0, 1, -tanV));
-    planes[3] = glm::normalize(Vec3(0, -1, -tanV));
-  }
-  bool sees(Vec3 centre, float radius) const {
-    if (centre.z + radius < nearPlane || centre.z - radius > farPlane) return false;
-    for (const Vec3& n : planes) {
-      if (glm::dot(n, centre) > radius) return false;
-    }
-    return true;
-  }
-};
-
 }  // namespace
-
-struct GlRenderer::Item {
-  Mat4 model;
-  MeshRef mesh;
-  const Material* material;
-  GLuint texture;
-  float depth;
-};
 
 struct GlRenderer::LitVertex {
   float x, y, z, u, v;
@@ -80,13 +33,6 @@ namespace {
 uint8_t unit(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
-
-struct GlRenderer::Billboard {
-  Vec3 centre;  // view space
-  float halfSize;
-  Color color;
-  float shape;  // 0 particle, 1 glow
-};
 
 std::unique_ptr<GlRenderer> GlRenderer::create(SizeSource size, FrameTarget target, std::string& error) {
   std::unique_ptr<GlRenderer> renderer(new GlRenderer());
@@ -206,78 +152,30 @@ void GlRenderer::render(Engine& engine) {
 
 void GlRenderer::draw(Engine& engine, GLuint framebuffer, const FrameSize& size) {
   const int width = std::max(size.pixelWidth, 1), height = std::max(size.pixelHeight, 1);
+  const DrawView shape{
+      static_cast<float>(std::max(size.logicalWidth, 1)) / static_cast<float>(std::max(size.logicalHeight, 1)),
+      static_cast<float>(height)};
+  buildDrawList(engine, settings(), shape, m_drawList);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-  const Camera* camera = Camera::main(engine);
-  const Color background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  const Color background = m_drawList.background;
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) {
-    drawScene(engine, *camera,
-              static_cast<float>(std::max(size.logicalWidth, 1)) / static_cast<float>(std::max(size.logicalHeight, 1)));
-  }
+  if (m_drawList.hasCamera) drawScene(m_drawList);
   drawOverlays(engine, size);
 }
 
-void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
-  const RenderSettings& settings = this->settings();
-  const Mat4 view = camera.viewMatrix();
-  const Mat4 projection = camera.projectionMatrix(aspect);
-  const Frustum frustum(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
-
-  // Screen pixels covered by one world unit at depth 1, for choosing the level of detail.
-  const float pixelsPerUnitAtOne =
-      0.5f * static_cast<float>(m_size().pixelHeight) / std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
-  std::vector<Item> opaque, transparent;
-  std::vector<Billboard> glows, particles;
-  const Light* light = nullptr;
-  std::vector<const ParticleSystem*> systems;
-  for (const auto& object : engine.objects()) {
-    if (!object->activeInHierarchy() || object->destroyed()) continue;
-    for (const auto& owned : object->components()) {
-      Component* component = owned.get();
-      if (!component->isActiveAndEnabled()) continue;
-      if (auto* renderer = dynamic_cast<MeshRenderer*>(component)) {
-        MeshRef mesh = renderer->mesh();
-        const Material* material = renderer->sharedMaterial().get();
-        if (!mesh || !material || mesh->indices.empty()) continue;
-        const Mat4 model = object->transform().localToWorld();
-        const Vec3 centre = Vec3(view * model * Vec4(mesh->boundsCenter, 1.0f));
-        const float radius = mesh->boundsRadius * maxScale(model);
-        if (!frustum.sees(centre, radius)) continue;
-        const float pixels = radius * pixelsPerUnitAtOne / std::max(centre.z, 1e-3f);
-        for (float below = kLowDetailPixels; mesh->lowDetail && pixels < below; below *= kLowDetailStep) {
-          mesh = mesh->lowDetail;
-        }
-        const SpriteRef& picture = material->texture();
-        const GLuint texture = picture && picture->image ? m_textures.get(picture->image) : 0;
-        (material->transparent() ? transparent : opaque).push_back({model, mesh, material, texture, centre.z});
-        const Color emission = material->emission();
-        if (brightness(emission) > kGlowThreshold) {
-          glows.push_back({centre, radius * kGlowSize, Color{emission.r, emission.g, emission.b, kGlowStrength}, 1.0f});
-        }
-      } else if (auto* system = dynamic_cast<ParticleSystem*>(component)) {
-        if (system->particleCount() > 0) systems.push_back(system);
-      } else if (auto* sun = dynamic_cast<Light*>(component)) {
-        if (!light) light = sun;
-      }
-    }
-  }
-
-
-  // Lights and fog, shared by every lit draw.
-  const Vec3 lightForward = light ? light->transform().forward() : glm::normalize(settings.defaultLightDirection);
-  const Color lightColor = light ? light->color : Color{1.0f, 0.96f, 0.9f, 1.0f};
-  const float lightIntensity = light ? light->intensity : 1.0f;
-  const Lighting lighting{-glm::normalize(lightForward), rgb(lightColor) * lightIntensity, rgb(settings.ambientLight),
-                          camera.transform().position()};
+void GlRenderer::drawScene(const DrawList& list) {
+  // Fog, shared by every lit draw and the billboards.
+  const RenderSettings& settings = list.settings;
   const float fogRange = std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-3f);
   const Vec3 fog{settings.fogStartDistance, 1.0f / fogRange, settings.fog ? 1.0f : 0.0f};
-  const Mat4 viewProjection = projection * view;
+  const Mat4 viewProjection = list.projection * list.view;
+  const Mat4& view = list.view;
   const Vec4 depthRow{view[0][2], view[1][2], view[2][2], view[3][2]};  // the z row of the view matrix
   for (LitProgram* lit : {&m_lit, &m_litTextured}) {
     lit->program.use();
@@ -294,57 +192,31 @@ void GlRenderer::drawScene(Engine& engine, const Camera& camera, float aspect) {
   glFrontFace(GL_CW);  // the meshes wind clockwise as seen from outside
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  // Grouped by texture, front to back within each group.
-  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-    return a.texture != b.texture ? a.texture < b.texture : a.depth < b.depth;
-  });
   m_litTextured.program.use();
   glUniform1f(m_litTextured.cutoff, 0.5f);
-  drawItems(opaque, lighting);
+  drawItems(list.opaque, list.lighting);
 
   // Everything from here on blends over the opaque scene without writing depth.
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  if (!transparent.empty()) {
+  if (!list.transparent.empty()) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     m_litTextured.program.use();
     glUniform1f(m_litTextured.cutoff, 0.0f);
-    drawItems(transparent, lighting);
+    drawItems(list.transparent, list.lighting);
   }
 
-
-  for (const ParticleSystem* system : systems) {
-    const Mat4 toView = view * system->simulationToWorld();
-    for (const Particle& p : system->particles()) {
-      const Vec3 centre = Vec3(toView * Vec4(p.position, 1.0f));
-      const float half = system->drawSize(p) * 0.5f;
-      if (!frustum.sees(centre, half * 1.5f)) continue;
-      particles.push_back({centre, half, system->drawColor(p), 0.0f});
-    }
-  }
-  std::sort(particles.begin(), particles.end(),
-            [](const Billboard& a, const Billboard& b) { return a.centre.z > b.centre.z; });
-  if (glows.size() > kMaxGlows) {
-    // A scene whose shared material glows everywhere keeps the glow of the nearest objects only.
-    std::nth_element(glows.begin(), glows.begin() + kMaxGlows, glows.end(),
-                     [](const Billboard& a, const Billboard& b) { return a.centre.z < b.centre.z; });
-    glows.resize(kMaxGlows);
-  }
-  const size_t glowCount = glows.size();
-  glows.insert(glows.end(), particles.begin(), particles.end());
-  if (!glows.empty()) {
+  if (!list.glows.empty() || !list.particles.empty()) {
     m_billboard.use();
-    glUniformMatrix4fv(m_billboardUniforms.projection, 1, GL_FALSE, &projection[0][0]);
+    glUniformMatrix4fv(m_billboardUniforms.projection, 1, GL_FALSE, &list.projection[0][0]);
     glUniform3fv(m_billboardUniforms.fog, 1, &fog[0]);
     glUniform3fv(m_billboardUniforms.fogColor, 1, &rgb(settings.fogColor)[0]);
-    drawBillboards(glows, glowCount);
+    drawBillboards(list.glows, list.particles);
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-
 }
 
 const GlRenderer::FlatLayout& GlRenderer::flatLayout(const MeshRef& mesh) {
@@ -375,7 +247,7 @@ const GlRenderer::FlatLayout& GlRenderer::flatLayout(const MeshRef& mesh) {
   return m_layouts[mesh.get()] = std::move(layout);
 }
 
-void GlRenderer::appendItem(const Item& item, const Lighting& lighting) {
+void GlRenderer::appendItem(const DrawItem& item, const DrawLighting& lighting) {
   const Mesh& mesh = *item.mesh;
   const FlatLayout& layout = flatLayout(item.mesh);
   const Color base = item.material->color();
@@ -418,7 +290,7 @@ void GlRenderer::appendItem(const Item& item, const Lighting& lighting) {
   }
 }
 
-void GlRenderer::drawItems(const std::vector<Item>& items, const Lighting& lighting) {
+void GlRenderer::drawItems(const std::vector<DrawItem>& items, const DrawLighting& lighting) {
   if (items.empty()) return;
   m_litBuffer.clear();
   m_litIndexBuffer.clear();
@@ -427,9 +299,11 @@ void GlRenderer::drawItems(const std::vector<Item>& items, const Lighting& light
     size_t first, count;
   };
   std::vector<Batch> batches;
-  for (const Item& item : items) {
-    if (batches.empty() || batches.back().texture != item.texture) {
-      batches.push_back({item.texture, m_litIndexBuffer.size(), 0});
+  for (const DrawItem& item : items) {
+    const SpriteRef& picture = item.material->texture();
+    const GLuint texture = item.picture ? m_textures.get(picture->image) : 0;
+    if (batches.empty() || batches.back().texture != texture) {
+      batches.push_back({texture, m_litIndexBuffer.size(), 0});
     }
     const size_t before = m_litIndexBuffer.size();
     appendItem(item, lighting);
@@ -457,17 +331,21 @@ void GlRenderer::drawItems(const std::vector<Item>& items, const Lighting& light
   glBindVertexArray(0);
 }
 
-void GlRenderer::drawBillboards(const std::vector<Billboard>& billboards, size_t glowCount) {
+void GlRenderer::drawBillboards(const std::vector<DrawBillboard>& glows, const std::vector<DrawBillboard>& particles) {
   std::vector<float> vertices;
-  vertices.reserve(billboards.size() * 6 * 10);
+  vertices.reserve((glows.size() + particles.size()) * 6 * 10);
   static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-  for (const Billboard& b : billboards) {
-    for (const auto& corner : kCorners) {
-      vertices.insert(vertices.end(), {b.centre.x + corner[0] * b.halfSize, b.centre.y + corner[1] * b.halfSize,
-                                       b.centre.z, corner[0], corner[1], b.shape, b.color.r, b.color.g, b.color.b,
-                                       b.color.a});
+  auto append = [&](const std::vector<DrawBillboard>& billboards, float shape) {  // 0 particle, 1 glow
+    for (const DrawBillboard& b : billboards) {
+      for (const auto& corner : kCorners) {
+        vertices.insert(vertices.end(),
+                        {b.centre.x + corner[0] * b.halfSize, b.centre.y + corner[1] * b.halfSize, b.centre.z,
+                         corner[0], corner[1], shape, b.color.r, b.color.g, b.color.b, b.color.a});
+      }
     }
-  }
+  };
+  append(glows, 1.0f);
+  append(particles, 0.0f);
   glBindVertexArray(m_billboardVao);
   glBindBuffer(GL_ARRAY_BUFFER, m_billboardBuffer);
   const size_t bytes = vertices.size() * sizeof(float);
@@ -475,14 +353,13 @@ void GlRenderer::drawBillboards(const std::vector<Billboard>& billboards, size_t
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_billboardBytes), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
   glDisable(GL_CULL_FACE);
-  if (glowCount > 0) {
+  if (!glows.empty()) {
     glBlendFunc(GL_ONE, GL_ONE);  // light adds up
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glowCount * 6));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glows.size() * 6));
   }
-  if (billboards.size() > glowCount) {
+  if (!particles.empty()) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(glowCount * 6),
-                 static_cast<GLsizei>((billboards.size() - glowCount) * 6));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(glows.size() * 6), static_cast<GLsizei>(particles.size() * 6));
   }
   glBindVertexArray(0);
 }

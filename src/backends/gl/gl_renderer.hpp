@@ -1,12 +1,11 @@
 #pragma once
 // The forward renderer on OpenGL 3.3 core (libepoxy; Mesa's llvmpipe under Xvfb or the offscreen driver):
-// the main camera's view of every enabled MeshRenderer, flat-shaded with ambient and directional light,
-// emission and a soft glow around emissive objects, linear distance fog, transparent materials back to
-// front, particles as camera-facing blended quads; then every overlay through Draw2D. Frames go straight
-// into the window's back buffer, or, when the window's surface has no depth buffer, into a target of the
-// renderer's own with one, copied into the window. Screenshots read back the frame that is presented (that
-// back buffer before the swap, or the target). Objects outside the view are skipped by their bounding
-// spheres. Needs a current GL context for its life.
+// draws the engine's draw list (what is seen, at which level of detail, which glows; engine/draw_list.hpp)
+// flat-shaded with ambient and directional light, emission, glows added as soft discs, linear distance fog,
+// transparent materials and particles blended in the list's order; then every overlay through Draw2D.
+// Frames go straight into the window's back buffer, or, when the window's surface has no depth buffer, into
+// a target of the renderer's own with one, copied into the window. Screenshots read back the frame that is
+// presented (that back buffer before the swap, or the target). Needs a current GL context for its life.
 
 #include <functional>
 #include <memory>
@@ -20,13 +19,11 @@
 #include "backends/gl/gl_program.hpp"
 #include "backends/gl/gl_resources.hpp"
 #include "backends/gl/text_atlas.hpp"
+#include "engine/draw_list.hpp"
 #include "engine/mesh.hpp"
 #include "engine/render.hpp"
 
 namespace engine {
-
-class Camera;
-class Material;
 
 // What the renderer draws into: the Screen's logical size and the pixels behind it.
 struct FrameSize {
@@ -57,20 +54,14 @@ class GlRenderer final : public Renderer {
   int64_t framesDrawn() const { return m_framesDrawn; }
 
  private:
-  struct Item;
-  struct Billboard;
   struct LitVertex;
-  struct Lighting {
-    Vec3 towardsLight, lightColor, ambient;
-    Vec3 eye;  // the camera's position, for culling faces turned away
-  };
   GlRenderer() = default;
   bool init(std::string& error);
   void ensureTarget(int width, int height);
   void draw(Engine& engine, GLuint framebuffer, const FrameSize& size);
-  void drawScene(Engine& engine, const Camera& camera, float aspect);
-  void drawItems(const std::vector<Item>& items, const Lighting& lighting);
-  void drawBillboards(const std::vector<Billboard>& billboards, size_t glowCount);
+  void drawScene(const DrawList& list);
+  void drawItems(const std::vector<DrawItem>& items, const DrawLighting& lighting);
+  void drawBillboards(const std::vector<DrawBillboard>& glows, const std::vector<DrawBillboard>& particles);
   void drawOverlays(Engine& engine, const FrameSize& size);
 
   SizeSource m_size;
@@ -91,13 +82,14 @@ class GlRenderer final : public Renderer {
     std::vector<uint32_t> indices;  // three layout vertices per triangle, the face's own last
   };
   const FlatLayout& flatLayout(const MeshRef& mesh);
-  void appendItem(const Item& item, const Lighting& lighting);
+  void appendItem(const DrawItem& item, const DrawLighting& lighting);
   LitProgram m_lit, m_litTextured;
   GlProgram m_billboard;
   struct {
     GLint projection, fog, fogColor;
   } m_billboardUniforms{};
   GLuint m_litVao = 0, m_litVertices = 0, m_litIndices = 0;
+  DrawList m_drawList;  // this frame's, its storage kept from frame to frame
   std::vector<LitVertex> m_litBuffer;
   std::unordered_map<const Mesh*, FlatLayout> m_layouts;
   std::vector<uint32_t> m_litIndexBuffer;

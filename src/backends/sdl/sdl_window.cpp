@@ -74,9 +74,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
   // Hidden until its first frame is ready: the player never sees an empty window, nor one that changes its shape
   // when the first scene turns the screen.
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  // The offscreen driver sizes its drawing surface once, when the window is made, and never again: made square
+  // on the long side, it holds the frame of either orientation (place() below gives the window its real size).
+  const int madeWidth = settings.offscreen ? Screen::kLongSide : orientationWidth(settings.orientation);
+  const int madeHeight = settings.offscreen ? Screen::kLongSide : orientationHeight(settings.orientation);
   window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      orientationWidth(settings.orientation), orientationHeight(settings.orientation),
-                                      flags);
+                                      madeWidth, madeHeight, flags);
   if (!window->m_window) {
     error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless to play without one";
     return nullptr;

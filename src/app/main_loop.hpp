@@ -1,8 +1,12 @@
 #pragma once
 // The loop that drives frames: events, suspension, frame times, the automation script and the frame limit.
+// One step() is one turn of it, so that a desktop runs it in a loop of its own and a browser calls it once per
+// display frame (the browser's event loop must never be blocked).
 
 #include <cstdint>
 #include <optional>
+
+#include "engine/frame_clock.hpp"
 
 namespace engine {
 class Engine;
@@ -34,9 +38,37 @@ class FrameObserver {
   virtual void afterFrame(double frameTime) = 0;
 };
 
-// Runs until the host quits, the frame limit is reached or the script ends; returns the script's exit status
-// (0 without a script). Each frame is drawn at the end of runFrame and shown just before the next one runs,
-// so the frame drawn last is still waiting, readable, when this returns (the caller presents it).
+class MainLoop {
+ public:
+  enum class Turn { Ran, Suspended, Finished };
+
+  MainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& settings, ScriptDriver* script,
+           FrameObserver* observer = nullptr);
+  // Handles the events and runs one frame, unless the host is suspended (the engine is told once, on the first
+  // such turn) or the loop has ended. After Finished, no further turn runs anything.
+  Turn step();
+  // The page was hidden between two turns (a browser runs no turn then, so step() cannot see it): the engine is
+  // told now, and the first frame after the return counts as one normal frame.
+  void suspendNow();
+  // The script's exit status (0 without a script).
+  int exitStatus() const;
+
+ private:
+  engine::Engine& m_engine;
+  engine::Host& m_host;
+  LoopSettings m_settings;
+  ScriptDriver* m_script;
+  FrameObserver* m_observer;
+  engine::FrameClock m_clock;
+  bool m_wasSuspended = false;
+  bool m_finished = false;
+  int64_t m_frames = 0;
+};
+
+// Runs until the host quits, the frame limit is reached or the script ends, waiting for events while
+// suspended; returns the script's exit status (0 without a script). Each frame is drawn at the end of its step
+// and shown just before the next one runs, so the frame drawn last is still waiting, readable, when this
+// returns (the caller presents it).
 int runMainLoop(engine::Engine& engine, engine::Host& host, const LoopSettings& settings, ScriptDriver* script,
                 FrameObserver* observer = nullptr);
 

@@ -10,7 +10,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
+#include "app/decimal_number.hpp"
 #include "app/whole_number.hpp"
 
 namespace app {
@@ -47,9 +50,7 @@ std::string quoted(std::string_view text) {
 // Shortest text that reads back to the same bits.
 template <class Number>
 std::string exact(Number value) {
-  std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
+  return formatDecimal(value);
 }
 
 std::string sizeText(ScreenSize size) { return std::to_string(size.width) + " " + std::to_string(size.height); }
@@ -203,10 +204,16 @@ class Words {
   }
   template <class Number>
   bool realFrom(const std::string& word, Number& out, const char* what) {
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(out)) {
+    std::optional<Number> value;
+    if constexpr (std::is_same_v<Number, float>) {
+      value = parseDecimalFloat(word);
+    } else {
+      value = parseDecimal(word);
+    }
+    if (!value || !std::isfinite(*value)) {
       return fail(std::string(what) + " must be a finite number, not " + quoted(word));
     }
+    out = *value;
     return true;
   }
   bool size(ScreenSize& out) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/decimal_number.hpp"
 #include "app/whole_number.hpp"
 #include "engine/assert.hpp"
 
@@ -53,11 +54,9 @@ bool ScriptGrammar::nonNegative(const char* what, double& out) { return signedNu
 bool ScriptGrammar::signedNumber(const char* what, bool nonNegative, double& out) {
   if (atEnd()) return fail(std::string("missing ") + what);
   const ScriptToken& t = m_tokens[m_next];
-  double value = 0;
-  const char* first = t.text.data();
-  const char* last = first + t.text.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (t.quoted || ec != std::errc() || end != last || !std::isfinite(value)) {
+  const std::optional<double> parsed = t.quoted ? std::nullopt : parseDecimal(t.text);
+  const double value = parsed.value_or(0.0);
+  if (!parsed || !std::isfinite(value)) {
     return fail(std::string(what) + " must be a number, not \"" + t.text + "\"");
   }
   if (nonNegative && value < 0) return fail(std::string(what) + " must be 0 or more");

@@ -6,6 +6,9 @@
 #include "backends/mixer/mixer_audio.hpp"
 #include "backends/sdl/sdl_input.hpp"
 #include "backends/sdl/sdl_url_opener.hpp"
+#ifdef __EMSCRIPTEN__
+#include "backends/web/web_url_opener.hpp"
+#endif
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
@@ -25,7 +28,12 @@ void installUiServices(engine::Engine& engine) {
 
 void installDesktopUiServices(engine::Engine& engine) {
   engine.install<engine::Audio>(std::make_unique<engine::MixerAudio>(engine.log()));
+#ifdef __EMSCRIPTEN__
+  // A page opens a new tab only from the gesture that asked for it, which the page itself sees end.
+  engine.install<engine::UrlOpener>(std::make_unique<engine::WebUrlOpener>(engine.log()));
+#else
   engine.install<engine::UrlOpener>(std::make_unique<engine::SdlUrlOpener>(engine.log()));
+#endif
   auto input = std::make_unique<engine::SdlInput>(engine.service<engine::Input>(), [&engine] {
     const auto* screen = engine.findService<engine::Screen>();
     return screen ? engine::Vec2(screen->width(), screen->height())

@@ -1,11 +1,12 @@
 // The main loop: suspension and the first frame after it; each frame is shown only after the commands between
 // frames have looked at it.
 
+#include "app/main_loop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/main_loop.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "engine/engine.hpp"
@@ -70,7 +71,7 @@ TEST(MainLoop, ASuspendedWindowRunsNoFrameCommitsOnceAndResumesWithOneNormalFram
   app::LoopSettings settings;
   app::runMainLoop(engine, window, settings, nullptr);
 
-  ASSERT_EQ(frameTimes.size(), 6u);  // 3 before, 3 after
+  ASSERT_EQ(frameTimes.size(), 6u);             // 3 before, 3 after
   EXPECT_DOUBLE_EQ(frameTimes[0], 1.0 / 60.0);  // the very first frame is a normal one too
   EXPECT_NEAR(frameTimes[1], 0.025, 1e-9);
   EXPECT_DOUBLE_EQ(frameTimes[3], 1.0 / 60.0);  // not the 100 s away
@@ -78,6 +79,42 @@ TEST(MainLoop, ASuspendedWindowRunsNoFrameCommitsOnceAndResumesWithOneNormalFram
   EXPECT_EQ(window.waits, 5);
   EXPECT_EQ(counter.commits, 2);  // the end of frame 3, then the suspension
   EXPECT_EQ(engine.prefs().pendingWrites(), 0u);
+}
+
+// A browser runs no turn while its page is hidden, so the page tells the loop between two turns; the turn after
+// counts as one normal frame, however long the page was away, and a second hiding saves nothing twice.
+TEST(MainLoop, APageHiddenBetweenTurnsIsSavedAtOnceAndResumesWithOneNormalFrame) {
+  testing_support::Journal journal;
+  engine::Engine engine;
+  auto backend = std::make_unique<CountingBackend>();
+  CountingBackend& counter = *backend;
+  engine.prefs().attach(std::move(backend));
+  auto& recorder = testing_support::addRecorder(engine, journal, "R");
+  std::vector<double> frameTimes;
+  recorder.whenUpdate = [&](testing_support::Recorder& self) { frameTimes.push_back(self.time().unscaledDeltaTime()); };
+  struct PageHost : engine::Host {
+    double clock = 0;
+    bool pumpEvents(engine::Engine&) override { return true; }
+    bool suspended() const override { return false; }
+    void waitForEvents() override {}
+    double now() override { return clock += 0.02; }
+    void present(engine::Engine&) override {}
+  } page;
+  app::MainLoop loop(engine, page, app::LoopSettings{}, nullptr);
+  ASSERT_EQ(loop.step(), app::MainLoop::Turn::Ran);
+  ASSERT_EQ(loop.step(), app::MainLoop::Turn::Ran);
+  engine.prefs().setInt("Coins Cost", 40);  // written by an event handled between turns
+  const int before = counter.commits;
+  loop.suspendNow();
+  loop.suspendNow();
+  EXPECT_EQ(counter.commits, before + 1);
+  EXPECT_EQ(engine.prefs().pendingWrites(), 0u);
+  page.clock += 300.0;  // five minutes in another tab
+  ASSERT_EQ(loop.step(), app::MainLoop::Turn::Ran);
+  ASSERT_EQ(loop.step(), app::MainLoop::Turn::Ran);
+  ASSERT_EQ(frameTimes.size(), 4u);
+  EXPECT_DOUBLE_EQ(frameTimes[2], 1.0 / 60.0);
+  EXPECT_NEAR(frameTimes[3], 0.02, 1e-9);
 }
 
 struct JournalRenderer : engine::Renderer {

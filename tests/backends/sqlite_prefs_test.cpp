@@ -1,5 +1,7 @@
 // Saved progress on a real SQLite file in a temporary folder.
 
+#include "backends/sqlite/sqlite_prefs.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <functional>
 
-#include "backends/sqlite/sqlite_prefs.hpp"
 #include "engine/engine.hpp"
 #include "support/store_files.hpp"
 #include "support/temp_dir.hpp"
@@ -109,6 +110,29 @@ std::function<void(const std::string&)> damagedDatabase(long offset, std::string
 
 std::function<void(const std::string&)> database(const char* sql) {
   return [sql](const std::string& path) { ASSERT_TRUE(runSql(path, sql)) << sql; };
+}
+
+// A browser copies the data folder to its storage after a save: only commits that wrote something ask for it.
+TEST(SqlitePrefs, TheSavedHookRunsAfterEachCommitThatWroteAndNoOther) {
+  TempDir dir;
+  int saves = 0;
+  Prefs prefs;
+  engine::attachSqlitePrefs(prefs, dir.path().string(), nullptr, [&saves] { ++saves; });
+  prefs.commit();
+  EXPECT_EQ(saves, 0);
+  prefs.setInt("Coins Cost", 10);
+  prefs.setString("Lose", "F");
+  prefs.commit();
+  EXPECT_EQ(saves, 1);
+  prefs.commit();
+  prefs.commitNow();
+  EXPECT_EQ(saves, 1);
+  prefs.setInt("Coins Cost", 20);
+  prefs.commitAtExit();
+  EXPECT_EQ(saves, 2);
+  Prefs reopened;
+  engine::attachSqlitePrefs(reopened, dir.path().string(), nullptr);
+  EXPECT_EQ(reopened.getInt("Coins Cost"), 20);
 }
 
 TEST(SqlitePrefs, ADamagedFileIsMovedAsideByteForByteAndTheGameStartsFromDefaults) {

@@ -5,7 +5,7 @@
 // scaled to the target's pixels; text is rasterised at the target's pixel size so it stays sharp on
 // high-DPI screens. Needs a current GL context.
 
-#include <epoxy/gl.h>
+#include "backends/gl/gl_api.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,8 @@
 #pragma once
-// A linked GLSL program (OpenGL 3.3 core, through libepoxy). Needs a current context for its whole life.
+// A linked GLSL program (OpenGL 3.3 core or WebGL 2). Sources come without a #version line: the platform's
+// header (kGlslHeader) opens them. Needs a current context for its whole life.
 
-#include <epoxy/gl.h>
+#include "backends/gl/gl_api.hpp"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // GPU copies of sprite images as mipmapped RGBA textures (rows uploaded top first), keyed by the image and
 // dropped once the image itself is gone. Needs a current GL context.
 
-#include <epoxy/gl.h>
+#include "backends/gl/gl_api.hpp"
 
 #include <memory>
 #include <unordered_map>

@@ -7,7 +7,7 @@
 // has been asked for in two frames running, so that a picture whose size animates is drawn filtered instead of
 // being copied every frame. Needs a current GL context.
 
-#include <epoxy/gl.h>
+#include "backends/gl/gl_api.hpp"
 
 #include <cstdint>
 #include <memory>

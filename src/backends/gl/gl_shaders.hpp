@@ -1,5 +1,6 @@
 #pragma once
-// GLSL 3.30 sources of the forward renderer.
+// GLSL sources of the forward renderer, in the subset that GLSL 3.30 and GLSL ES 3.00 share (each opens with
+// the platform's header, kGlslHeader).
 
 namespace engine::shaders {
 
@@ -7,7 +8,7 @@ namespace engine::shaders {
 // colour of its whole face, lit on the CPU (a software rasteriser pays per draw call and per interpolated
 // value, far less for vertices it only transforms): the renderer batches every object into one buffer per
 // frame and the pixels do no more than pick a texture and blend in the fog.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -26,7 +27,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kLitFragment = R"(
 flat in vec4 vColor;
 in float vFog;
 uniform vec3 uFogColor;
@@ -34,7 +35,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a); }
 )";
 
-inline constexpr const char* kLitTexturedFragment = R"(#version 330 core
+inline constexpr const char* kLitTexturedFragment = R"(
 in vec2 vUv;
 flat in vec4 vColor;
 in float vFog;
@@ -51,7 +52,7 @@ void main() {
 
 // Camera-facing quads built on the CPU in view space: particles (a soft disc) and the glow around emissive
 // objects (a wide falloff, drawn additively).
-inline constexpr const char* kBillboardVertex = R"(#version 330 core
+inline constexpr const char* kBillboardVertex = R"(
 layout(location = 0) in vec3 aViewPosition;
 layout(location = 1) in vec3 aCorner;  // x, y in -1..1; z: 0 particle, 1 glow
 layout(location = 2) in vec4 aColor;
@@ -68,7 +69,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kBillboardFragment = R"(#version 330 core
+inline constexpr const char* kBillboardFragment = R"(
 in vec3 vCorner;
 in vec4 vColor;
 in float vFog;

@@ -8,6 +8,29 @@ namespace engine {
 namespace {
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding between neighbours
 constexpr int kWhiteBlock = 4;
+
+// Coverage goes up as one red byte a texel that the swizzle reads as white with that alpha; without a swizzle,
+// as luminance 255 and alpha, which reads the same.
+void uploadCoverage(bool whole, int x, int y, int width, int height, const uint8_t* coverage) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if constexpr (kGlHasSwizzle) {
+    if (whole) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    }
+    return;
+  }
+  std::vector<uint8_t> pairs(static_cast<size_t>(width) * static_cast<size_t>(height) * 2, 255);
+  for (size_t i = 0; i < pairs.size() / 2; ++i) pairs[i * 2 + 1] = coverage[i];
+  if (whole) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 pairs.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+  }
+}
+
 }  // namespace
 
 TextAtlas::TextAtlas(FontSet& fonts, int size) : m_fonts(fonts), m_size(size) {
@@ -19,8 +42,10 @@ TextAtlas::TextAtlas(FontSet& fonts, int size) : m_fonts(fonts), m_size(size) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#ifndef __EMSCRIPTEN__
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+#endif
   reset();
 }
 
@@ -32,8 +57,7 @@ void TextAtlas::reset() {
     for (int x = 0; x < kWhiteBlock; ++x) clear[static_cast<size_t>(y * m_size + x)] = 255;
   }
   glBindTexture(GL_TEXTURE_2D, m_texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, m_size, m_size, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  uploadCoverage(true, 0, 0, m_size, m_size, clear.data());
   m_whiteUv = Vec2(kWhiteBlock * 0.5f / static_cast<float>(m_size));
   m_runs.clear();
   m_shelfX = kWhiteBlock + kPadding;
@@ -75,9 +99,7 @@ const TextAtlas::Run* TextAtlas::run(const std::string& utf8, bool bold, int poi
       return nullptr;
     }
     glBindTexture(GL_TEXTURE_2D, m_texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, m_shelfX, m_shelfY, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                    bitmap.coverage.data());
+    uploadCoverage(false, m_shelfX, m_shelfY, bitmap.width, bitmap.height, bitmap.coverage.data());
     const float inv = 1.0f / static_cast<float>(m_size);
     run.uvMin = Vec2(static_cast<float>(m_shelfX), static_cast<float>(m_shelfY)) * inv;
     run.uvMax = Vec2(static_cast<float>(m_shelfX + bitmap.width), static_cast<float>(m_shelfY + bitmap.height)) * inv;

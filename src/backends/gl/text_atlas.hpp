@@ -6,7 +6,7 @@
 // when the texture fills up: between frames it starts afresh once it is three quarters full, and a line
 // that finds no room in a frame is left out of that frame only. Needs a current GL context.
 
-#include <epoxy/gl.h>
+#include "backends/gl/gl_api.hpp"
 
 #include <cstdint>
 #include <string>

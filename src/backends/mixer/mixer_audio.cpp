@@ -18,12 +18,20 @@ constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// A browser has its own audio and nothing of ALSA (nor a way to load a library).
+#ifdef __EMSCRIPTEN__
+constexpr bool kAlsa = false;
+#else
+constexpr bool kAlsa = true;
+#endif
+
 // While SDL looks for a device, ALSA (which SDL loads itself) prints its own lines on standard error for
 // every card it cannot find; we log one line of our own instead. The handler is ALSA's process-wide one, so
 // it is put back once the device is open. Without libasound there is nothing to quieten.
 class AlsaQuiet {
  public:
   AlsaQuiet() {
+    if (!kAlsa) return;
     m_library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
     if (!m_library) m_library = dlopen("libasound.so.2", RTLD_LAZY);
     if (m_library) m_setHandler = reinterpret_cast<SetHandler>(dlsym(m_library, "snd_lib_error_set_handler"));
@@ -79,7 +87,7 @@ MixerAudio::MixerAudio(Log& log) : m_log(log) {
   // takes up to 100 ms to stop ALSA's device watcher before the dummy driver can start (a tenth of a second
   // more before the first frame). Such a machine goes from the sound servers straight to the dummy driver;
   // a driver the player chose (SDL_AUDIODRIVER) is left alone.
-  const bool skipAlsa = !SDL_GetHint(SDL_HINT_AUDIODRIVER) && !hasAlsaPlayback();
+  const bool skipAlsa = kAlsa && !SDL_GetHint(SDL_HINT_AUDIODRIVER) && !hasAlsaPlayback();
   if (skipAlsa) SDL_SetHint(SDL_HINT_AUDIODRIVER, kDriversWithoutAlsa);
   m_open = tryOpen(error);
   if (skipAlsa) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

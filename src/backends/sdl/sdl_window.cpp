@@ -6,13 +6,16 @@
 #include "backends/sdl/sdl_window.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 
+#include "backends/gl/gl_api.hpp"
 #include "backends/sdl/sdl_event_listener.hpp"
 #include "backends/sdl/window_placement.hpp"
 #include "engine/render.hpp"
+#ifdef __EMSCRIPTEN__
+#include "backends/web/web_page.hpp"
+#endif
 
 namespace engine {
 
@@ -63,10 +66,22 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
   window->m_orientation = settings.orientation;
   window->m_offscreen = settings.offscreen;
   window->m_paced = settings.paced && !settings.offscreen;
+#ifdef __EMSCRIPTEN__
+  // The browser calls each frame at the display's rate; sleeping would only block its event loop.
+  window->m_paced = false;
+#endif
 
+#ifdef __EMSCRIPTEN__
+  // WebGL 2, opaque: the page must not show through where blending left alpha below 1.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The renderer draws straight into the window and needs its depth buffer; it uses no stencil.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::max(settings.depthBits, 0));
@@ -91,11 +106,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     return nullptr;
   }
   SDL_GL_MakeCurrent(window->m_window, window->m_context);
+#ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
     error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version() / 10) + "." +
             std::to_string(epoxy_gl_version() % 10) + ", 3.3 is needed; install libgl1-mesa-dri or run with --headless";
     return nullptr;
   }
+#endif
   window->m_surface.depthBitsAsked = std::max(settings.depthBits, 0);
   window->m_surface.depthBits = glAttribute(SDL_GL_DEPTH_SIZE);
   window->m_surface.stencilBits = glAttribute(SDL_GL_STENCIL_SIZE);
@@ -106,8 +123,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
   }
   // A display smaller than the window asked for gets it scaled down from the start.
   window->place(orientationWidth(settings.orientation), orientationHeight(settings.orientation));
+#ifndef __EMSCRIPTEN__
   if (window->m_paced) window->m_vsync = SDL_GL_SetSwapInterval(1) == 0;
   if (!window->m_paced) SDL_GL_SetSwapInterval(0);
+#endif
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30) {
     window->m_displayFrameTime = 1.0 / mode.refresh_rate;
@@ -236,6 +255,13 @@ void SdlWindow::setOrientation(Orientation orientation) {
 }
 
 void SdlWindow::place(int width, int height) {
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas (CSS size times the device's pixel ratio) and SDL follows it.
+  (void)width;
+  (void)height;
+  web::showOrientation(m_orientation);
+  return;
+#endif
   // The offscreen driver's made-up display has no size that matters: the frames keep their logical size.
   if (m_offscreen) {
     SDL_SetWindowSize(m_window, width, height);

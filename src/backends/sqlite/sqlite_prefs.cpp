@@ -246,6 +246,11 @@ bool SqlitePrefsBackend::writeBatch(const std::vector<PrefEntry>& writes, std::s
   return false;
 }
 
+void SqlitePrefsBackend::saved(const std::vector<PrefEntry>& writes) {
+  m_mode = Mode::Saving;
+  if (!writes.empty() && m_onSaved) m_onSaved();
+}
+
 bool SqlitePrefsBackend::commit(const std::vector<PrefEntry>& writes, std::string& error) {
   if (m_mode == Mode::ReadOnly) return true;  // nothing is ever written; the reason was said at opening
   if (!m_db && !openForWriting(error)) {
@@ -254,7 +259,7 @@ bool SqlitePrefsBackend::commit(const std::vector<PrefEntry>& writes, std::strin
     return false;
   }
   if (writeBatch(writes, error)) {
-    m_mode = Mode::Saving;
+    saved(writes);
     return true;
   }
   // A commit that failed for want of room leaves the WAL as long as it had grown. Copying it into the main file
@@ -262,7 +267,7 @@ bool SqlitePrefsBackend::commit(const std::vector<PrefEntry>& writes, std::strin
   std::string ignored;
   exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)", ignored);
   if (writeBatch(writes, error)) {
-    m_mode = Mode::Saving;
+    saved(writes);
     return true;
   }
   // The next try opens the file afresh (a device that went away and came back needs a new connection).
@@ -271,13 +276,15 @@ bool SqlitePrefsBackend::commit(const std::vector<PrefEntry>& writes, std::strin
   return false;
 }
 
-void attachSqlitePrefs(Prefs& prefs, const std::string& dataDir, Log* log) {
+void attachSqlitePrefs(Prefs& prefs, const std::string& dataDir, Log* log, std::function<void()> onSaved) {
   std::string error;
   if (!preparePrivateFolder(dataDir, error)) {
     if (log) log->alert(error + "; this session's progress will not be saved");
     return;
   }
-  prefs.attach(std::make_unique<SqlitePrefsBackend>((std::filesystem::path(dataDir) / kPrefsFileName).string(), log));
+  auto backend = std::make_unique<SqlitePrefsBackend>((std::filesystem::path(dataDir) / kPrefsFileName).string(), log);
+  backend->setOnSaved(std::move(onSaved));
+  prefs.attach(std::move(backend));
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 //   that were never read would overwrite the player's real ones) and says so once.
 // A -wal or -shm name that is a symbolic link is moved aside alone. Files are made 0600.
 
+#include <functional>
 #include <string>
 
 #include "engine/prefs.hpp"
@@ -39,6 +40,9 @@ class SqlitePrefsBackend final : public PrefsBackend {
   ~SqlitePrefsBackend() override;
 
   Mode mode() const { return m_mode; }
+  // Called after each commit that wrote at least one value into the file (a browser copies the file to its
+  // storage then).
+  void setOnSaved(std::function<void()> onSaved) { m_onSaved = std::move(onSaved); }
   const std::string& path() const { return m_path; }
 
   std::vector<PrefEntry> load() override;
@@ -50,6 +54,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
   void readFile();
   bool openForWriting(std::string& error);
   bool writeBatch(const std::vector<PrefEntry>& writes, std::string& error);
+  void saved(const std::vector<PrefEntry>& writes);
   void close();
   std::string moveAside(const std::string& name, std::string& error);
   void alert(const std::string& line);
@@ -61,6 +66,7 @@ class SqlitePrefsBackend final : public PrefsBackend {
   std::vector<PrefEntry> m_entries;
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_upsert = nullptr;
+  std::function<void()> m_onSaved;
 };
 
 // The file name inside the data directory.
@@ -68,6 +74,7 @@ inline constexpr const char* kPrefsFileName = "prefs.sqlite3";
 
 // Attaches the SQLite store at `dataDir`/prefs.sqlite3 to `prefs`, making the folder (private, 0700) when it is
 // missing. A folder that cannot be used (see preparePrivateFolder) leaves the store in memory, with an alert.
-void attachSqlitePrefs(Prefs& prefs, const std::string& dataDir, Log* log);
+// `onSaved` (may be empty) runs after each commit that wrote something.
+void attachSqlitePrefs(Prefs& prefs, const std::string& dataDir, Log* log, std::function<void()> onSaved = {});
 
 }  // namespace engine

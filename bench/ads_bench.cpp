@@ -37,7 +37,7 @@ void BM_dispatch_ads_events(benchmark::State& state) {
   std::vector<engine::Handle<engine::RewardedAd>> pool;
   for (int i = 0; i < count; ++i) {
     pool.push_back(ads.createRewardedAd("bench"));
-    pool.back()->onAdLoaded.add(engine::bindAdHandler(listener, &Listener::loaded));
+    pool.back()->onAdLoaded.add(engine::bindAction(listener, &Listener::loaded));
   }
   engine.time().setTimeScale(0.0);
   for (auto _ : state) {

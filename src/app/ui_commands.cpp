@@ -2,9 +2,9 @@
 
 #include "app/script_driver.hpp"
 #include "app/script_handlers.hpp"
-#include "engine/ads.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/modal_overlay.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -41,10 +41,8 @@ engine::ui::Button* buttonOf(const std::string& query, ScriptDriver& d, CommandR
 
 // A press needs a button that a player could press now.
 bool pressable(const std::string& query, engine::ui::Button& button, CommandResult& result) {
-  const auto* ads = button.gameObject().engine().findService<engine::AdService>();
-  if (ads && ads->fullScreenAdShowing()) {
-    result = R::failed("expected " + quoted(query) + " to be pressable, got covered by a full-screen ad (" +
-                       ads->showingAd()->adUnitId() + ")");
+  if (const auto* cover = engine::ModalOverlays(button.gameObject().engine()).screenCover()) {
+    result = R::failed("expected " + quoted(query) + " to be pressable, got covered by " + cover->describeCover());
     return false;
   }
   if (button.isInteractable()) return true;

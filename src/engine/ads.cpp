@@ -24,10 +24,6 @@ std::string_view adFormatName(AdFormat format) {
   return "ad";
 }
 
-void reportAdHandlerFailure(Log* log, std::string_view what, const char* reason) {
-  if (log) log->write(std::string(what) + " failed (" + reason + ")");
-}
-
 void AdObject::loadAd(const AdRequest&) { m_service.load(*this); }
 
 void InterstitialAd::show() { service().show(*this); }
@@ -147,6 +143,10 @@ void AdService::clickBanner() {
 
 const AdObject* AdService::showingAd() const { return m_showing; }
 
+std::string AdService::describeCover() const {
+  return m_showing ? "a full-screen ad (" + m_showing->adUnitId() + ")" : std::string();
+}
+
 double AdService::showingSeconds() const { return m_showing ? m_clock - m_showStart : 0.0; }
 
 double AdService::showingLength() const { return m_showing ? m_showLength : 0.0; }
@@ -236,12 +236,12 @@ void AdService::raise(const Event& event) {
     case AdFormat::Interstitial: {
       auto& ad = static_cast<InterstitialAd&>(*event.ad);
       switch (event.kind) {
-        case EventKind::Loaded: ad.onAdLoaded.raise(m_log, what); break;
-        case EventKind::FailedToLoad: ad.onAdFailedToLoad.raise(m_log, what, event.message); break;
-        case EventKind::Opening: ad.onAdOpening.raise(m_log, what); break;
-        case EventKind::FailedToShow: ad.onAdFailedToShow.raise(m_log, what, event.message); break;
-        case EventKind::Closed: ad.onAdClosed.raise(m_log, what); break;
-        case EventKind::LeavingApplication: ad.onAdLeavingApplication.raise(m_log, what); break;
+        case EventKind::Loaded: ad.onAdLoaded.invoke(m_log, what); break;
+        case EventKind::FailedToLoad: ad.onAdFailedToLoad.invoke(m_log, what, event.message); break;
+        case EventKind::Opening: ad.onAdOpening.invoke(m_log, what); break;
+        case EventKind::FailedToShow: ad.onAdFailedToShow.invoke(m_log, what, event.message); break;
+        case EventKind::Closed: ad.onAdClosed.invoke(m_log, what); break;
+        case EventKind::LeavingApplication: ad.onAdLeavingApplication.invoke(m_log, what); break;
         case EventKind::Reward: break;
       }
       break;
@@ -249,12 +249,12 @@ void AdService::raise(const Event& event) {
     case AdFormat::Rewarded: {
       auto& ad = static_cast<RewardedAd&>(*event.ad);
       switch (event.kind) {
-        case EventKind::Loaded: ad.onAdLoaded.raise(m_log, what); break;
-        case EventKind::FailedToLoad: ad.onAdFailedToLoad.raise(m_log, what, event.message); break;
-        case EventKind::Opening: ad.onAdOpening.raise(m_log, what); break;
-        case EventKind::FailedToShow: ad.onAdFailedToShow.raise(m_log, what, event.message); break;
-        case EventKind::Reward: ad.onUserEarnedReward.raise(m_log, what, event.reward); break;
-        case EventKind::Closed: ad.onAdClosed.raise(m_log, what); break;
+        case EventKind::Loaded: ad.onAdLoaded.invoke(m_log, what); break;
+        case EventKind::FailedToLoad: ad.onAdFailedToLoad.invoke(m_log, what, event.message); break;
+        case EventKind::Opening: ad.onAdOpening.invoke(m_log, what); break;
+        case EventKind::FailedToShow: ad.onAdFailedToShow.invoke(m_log, what, event.message); break;
+        case EventKind::Reward: ad.onUserEarnedReward.invoke(m_log, what, event.reward); break;
+        case EventKind::Closed: ad.onAdClosed.invoke(m_log, what); break;
         case EventKind::LeavingApplication: break;
       }
       break;
@@ -262,11 +262,11 @@ void AdService::raise(const Event& event) {
     case AdFormat::Banner: {
       auto& ad = static_cast<BannerView&>(*event.ad);
       switch (event.kind) {
-        case EventKind::Loaded: ad.onAdLoaded.raise(m_log, what); break;
-        case EventKind::FailedToLoad: ad.onAdFailedToLoad.raise(m_log, what, event.message); break;
-        case EventKind::Opening: ad.onAdOpening.raise(m_log, what); break;
-        case EventKind::Closed: ad.onAdClosed.raise(m_log, what); break;
-        case EventKind::LeavingApplication: ad.onAdLeavingApplication.raise(m_log, what); break;
+        case EventKind::Loaded: ad.onAdLoaded.invoke(m_log, what); break;
+        case EventKind::FailedToLoad: ad.onAdFailedToLoad.invoke(m_log, what, event.message); break;
+        case EventKind::Opening: ad.onAdOpening.invoke(m_log, what); break;
+        case EventKind::Closed: ad.onAdClosed.invoke(m_log, what); break;
+        case EventKind::LeavingApplication: ad.onAdLeavingApplication.invoke(m_log, what); break;
         case EventKind::FailedToShow:
         case EventKind::Reward: break;
       }

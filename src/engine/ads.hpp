@@ -3,11 +3,11 @@
 // application id; create interstitial ads, banner views and rewarded ads, each for an ad unit; load each with
 // an (always empty) request; ask whether it has loaded; show it. What happens comes back as events.
 //
-// Events: every event of an ad object is a list of handlers; each `add` attaches one more call, so a handler
-// attached twice runs twice. Events are never raised inside the call that causes them: the service queues them
-// and delivers them in frame step 4 (Service::dispatchInput), on the game's thread, an event caused during one
-// delivery pass in a later frame. Handlers made with bindAdHandler hold a handle to their component, so an event
-// that arrives after the component is gone (its scene was replaced) is dropped.
+// Events: every event of an ad object is a list of handlers (an ActionList); each `add` attaches one more
+// call, so a handler attached twice runs twice. Events are never raised inside the call that causes them: the
+// service queues them and delivers them in frame step 4 (Service::dispatchInput), on the game's thread, an
+// event caused during one delivery pass in a later frame. Handlers bound with bindAction hold a handle to their
+// component, so an event that arrives after the component is gone (its scene was replaced) is dropped.
 //
 // Ownership: ad objects belong to the service and outlive scene loads; components keep a Handle to the latest
 // one they created. The service lets go of an object (its handles read null) only at a scene unload, and only
@@ -19,20 +19,17 @@
 // (engine/scripted_ads.hpp) for tests and scripts, the emulator (backends/adsim) for the game.
 
 #include <cstdint>
-#include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
-#include "engine/component.hpp"
+#include "engine/action.hpp"
 #include "engine/draw2d.hpp"
-#include "engine/game_object.hpp"
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
+#include "engine/modal_overlay.hpp"
 #include "engine/service.hpp"
 
 namespace engine {
@@ -59,54 +56,6 @@ enum class AdPosition { Bottom, Top };
 enum class AdState { Idle, Loading, Loaded, FailedToLoad, Showing, Spent };
 
 std::string_view adFormatName(AdFormat format);  // "interstitial", "banner", "rewarded ad"
-
-// "`what` failed (reason)" on the log; out of line so that this header needs no log.
-void reportAdHandlerFailure(Log* log, std::string_view what, const char* reason);
-
-// A list of handlers: each add is one more call, in the order of attachment.
-template <class... Args>
-class AdEvent {
- public:
-  using Handler = std::function<void(Args...)>;
-  void add(Handler handler) {
-    if (handler) m_handlers.push_back(std::move(handler));
-  }
-  size_t size() const { return m_handlers.size(); }
-  bool empty() const { return m_handlers.empty(); }
-
-  // For the service. Handlers attached while the event runs take part from the next raise; a handler that
-  // throws is reported on the log and the others still run.
-  void raise(Log* log, std::string_view what, const Args&... args) const {
-    if (m_handlers.empty()) return;
-    const std::vector<Handler> snapshot = m_handlers;
-    for (const Handler& handler : snapshot) {
-      try {
-        handler(args...);
-      } catch (const std::exception& error) {
-        reportAdHandlerFailure(log, what, error.what());
-      } catch (...) {
-        reportAdHandlerFailure(log, what, "unknown error");
-      }
-    }
-  }
-
- private:
-  std::vector<Handler> m_handlers;
-};
-
-// A handler that calls (component.*handler)(args...) while the component lives; once the component is gone,
-// or its object destroyed, the event is dropped.
-template <class T, class Base, class... Args>
-std::function<void(Args...)> bindAdHandler(T& component, void (Base::*handler)(Args...)) {
-  static_assert(std::is_base_of_v<Component, T> && std::is_base_of_v<Base, T>,
-                "ad handlers are bound to an operation of a component");
-  Handle<T> handle(component);
-  return [handle, handler](Args... args) {
-    T* target = handle.get();
-    if (!target || target->gameObject().destroyed()) return;
-    (target->*handler)(args...);
-  };
-}
 
 // What every ad object has.
 class AdObject : public Tracked {
@@ -139,13 +88,13 @@ class AdObject : public Tracked {
 
 class InterstitialAd final : public AdObject {
  public:
-  AdEvent<> onAdLoaded;
-  AdEvent<const std::string&> onAdFailedToLoad;  // the failure message
-  AdEvent<> onAdOpening;
-  AdEvent<> onAdClosed;
-  AdEvent<> onAdLeavingApplication;
+  ActionList<> onAdLoaded;
+  ActionList<const std::string&> onAdFailedToLoad;  // the failure message
+  ActionList<> onAdOpening;
+  ActionList<> onAdClosed;
+  ActionList<> onAdLeavingApplication;
   // Not one of the events the game handles: show() of an ad that is not loaded, or while another covers the screen.
-  AdEvent<const std::string&> onAdFailedToShow;
+  ActionList<const std::string&> onAdFailedToShow;
 
   // Covers the screen with the ad; closing it raises onAdClosed. An ad that is not loaded fails to show.
   void show();
@@ -158,12 +107,12 @@ class InterstitialAd final : public AdObject {
 
 class RewardedAd final : public AdObject {
  public:
-  AdEvent<> onAdLoaded;
-  AdEvent<const std::string&> onAdFailedToLoad;
-  AdEvent<> onAdOpening;
-  AdEvent<const std::string&> onAdFailedToShow;
-  AdEvent<const AdReward&> onUserEarnedReward;  // raised just before onAdClosed of an ad watched to its end
-  AdEvent<> onAdClosed;
+  ActionList<> onAdLoaded;
+  ActionList<const std::string&> onAdFailedToLoad;
+  ActionList<> onAdOpening;
+  ActionList<const std::string&> onAdFailedToShow;
+  ActionList<const AdReward&> onUserEarnedReward;  // raised just before onAdClosed of an ad watched to its end
+  ActionList<> onAdClosed;
 
   void show();
 
@@ -175,11 +124,11 @@ class RewardedAd final : public AdObject {
 // A banner slot; once loaded it shows itself at its position and stays there. Nothing hides or removes it.
 class BannerView final : public AdObject {
  public:
-  AdEvent<> onAdLoaded;
-  AdEvent<const std::string&> onAdFailedToLoad;
-  AdEvent<> onAdOpening;  // the viewer tapped the banner
-  AdEvent<> onAdClosed;   // and came back
-  AdEvent<> onAdLeavingApplication;
+  ActionList<> onAdLoaded;
+  ActionList<const std::string&> onAdFailedToLoad;
+  ActionList<> onAdOpening;  // the viewer tapped the banner
+  ActionList<> onAdClosed;   // and came back
+  ActionList<> onAdLeavingApplication;
 
   AdSize size() const { return m_size; }
   AdPosition position() const { return m_position; }
@@ -192,9 +141,10 @@ class BannerView final : public AdObject {
   AdPosition m_position;
 };
 
-// The service: owns the ad objects and their queued events, keeps the real-time clock and answers what covers
-// the screen. Implementations decide what a load brings and what the viewer does (planLoad, planView).
-class AdService : public Service {
+// The service: owns the ad objects and their queued events, keeps the real-time clock and is the modal overlay
+// of the ads on screen (a full-screen ad covers the screen, a banner its strip), so that the UI keeps their
+// presses from the game. Implementations decide what a load brings and what the viewer does (planLoad, planView).
+class AdService : public Service, public ModalOverlay {
  public:
   static constexpr double kDefaultLoadDelay = 0.5;   // seconds from a request to its outcome
   static constexpr double kDefaultWatchSeconds = 2;  // an ad watched to its end
@@ -230,10 +180,13 @@ class AdService : public Service {
                                       AdPosition position = AdPosition::Bottom);
   Handle<RewardedAd> createRewardedAd(std::string_view adUnitId);
 
-  // --- What covers the screen (the UI keeps its presses away from it; the emulator draws it) -------------
+  // --- What covers the screen (the modal overlay; the emulator draws it) --------------------------------
   // The interstitial or rewarded ad on screen, or null.
   const AdObject* showingAd() const;
   bool fullScreenAdShowing() const { return showingAd() != nullptr; }
+  bool coversScreen() const override { return fullScreenAdShowing(); }
+  // "a full-screen ad (UNIT)"
+  std::string describeCover() const override;
   // Seconds the ad on screen has been showing, and how long its viewer will watch (a closing viewer: until
   // the close).
   double showingSeconds() const;
@@ -242,7 +195,7 @@ class AdService : public Service {
   const BannerView* displayedBanner() const;
   std::optional<Rect> bannerRect(Vec2 screenSize) const;
   // A point that an ad takes instead of the game: anywhere while a full-screen ad shows, else the banner strip.
-  bool coversPoint(Vec2 screenPoint, Vec2 screenSize) const;
+  bool coversPoint(Vec2 screenPoint, Vec2 screenSize) const override;
 
   // --- The viewer's own moves, for the emulator's window (and tests) --------------------------------------
   // Closes the ad on screen now; an ad closed before its end earns no reward.

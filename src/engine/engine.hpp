@@ -88,6 +88,9 @@ class Engine {
   S* findService() const;
   template <class S>
   S& service() const;
+  // Every installed service that also implements the interface I (a ModalOverlay, ...), in installation order.
+  template <class I>
+  std::vector<I*> servicesImplementing() const;
 
   // Objects. Objects made while a scene or template is being built get their onEnable calls once the
   // build is complete, so the builder can set fields first; otherwise onEnable runs at once.
@@ -246,6 +249,15 @@ S& Engine::service() const {
   S* found = findService<S>();
   ENGINE_ASSERT(found, "service not installed: the application or test fixture installs every service");
   return *found;
+}
+
+template <class I>
+std::vector<I*> Engine::servicesImplementing() const {
+  std::vector<I*> found;
+  for (const auto& entry : m_services) {
+    if (auto* service = dynamic_cast<I*>(entry.second.get())) found.push_back(service);
+  }
+  return found;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // The ad service: load rules per unit and "*", events queued for frame step 4, one call per attachment,
-// what the viewer does with a shown ad, refusals, handlers of components that are gone, and the lifetime of
-// ad objects and banners across scene loads.
+// what the viewer does with a shown ad (and how long it covers the screen), refusals, handlers of components
+// that are gone, and the lifetime of ad objects and banners across scene loads.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/ads.hpp"
+#include "engine/modal_overlay.hpp"
 #include "engine/scripted_ads.hpp"
 #include "support/ad_listener.hpp"
 #include "support/frames.hpp"
@@ -144,7 +145,11 @@ TEST_F(Ads, TheViewerWatchesClosesEarlyOrTheShowFails) {
     ad->show();
     int covered = 0;
     for (int i = 0; i < 200; ++i) {
-      covered += ads().fullScreenAdShowing() ? 1 : 0;
+      // As the UI sees it: the ad service is the modal overlay that covers the screen.
+      if (const engine::ModalOverlay* cover = engine::ModalOverlays(*engine).screenCover()) {
+        ++covered;
+        EXPECT_EQ(cover->describeCover(), "a full-screen ad (r)");
+      }
       frames(1);
     }
     EXPECT_EQ(journal.all(), c.expected);

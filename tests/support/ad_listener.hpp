@@ -1,7 +1,7 @@
 #pragma once
 // Scripted ads for tests: the engine's ScriptedAds, and a component whose handlers write each ad event they
 // receive into a journal with the frame it came in, counting from 1 ("loaded@30", "failedToLoad:No fill@6"),
-// attached with bindAdHandler.
+// attached with bindAction.
 
 #include <string>
 
@@ -31,27 +31,27 @@ class AdListener : public engine::Component {
 
   // Every event of the ad, once.
   void listen(engine::InterstitialAd& ad) {
-    ad.onAdLoaded.add(engine::bindAdHandler(*this, &AdListener::loaded));
-    ad.onAdFailedToLoad.add(engine::bindAdHandler(*this, &AdListener::failedToLoad));
-    ad.onAdOpening.add(engine::bindAdHandler(*this, &AdListener::opening));
-    ad.onAdFailedToShow.add(engine::bindAdHandler(*this, &AdListener::failedToShow));
-    ad.onAdClosed.add(engine::bindAdHandler(*this, &AdListener::closed));
-    ad.onAdLeavingApplication.add(engine::bindAdHandler(*this, &AdListener::leaving));
+    ad.onAdLoaded.add(engine::bindAction(*this, &AdListener::loaded));
+    ad.onAdFailedToLoad.add(engine::bindAction(*this, &AdListener::failedToLoad));
+    ad.onAdOpening.add(engine::bindAction(*this, &AdListener::opening));
+    ad.onAdFailedToShow.add(engine::bindAction(*this, &AdListener::failedToShow));
+    ad.onAdClosed.add(engine::bindAction(*this, &AdListener::closed));
+    ad.onAdLeavingApplication.add(engine::bindAction(*this, &AdListener::leaving));
   }
   void listen(engine::RewardedAd& ad) {
-    ad.onAdLoaded.add(engine::bindAdHandler(*this, &AdListener::loaded));
-    ad.onAdFailedToLoad.add(engine::bindAdHandler(*this, &AdListener::failedToLoad));
-    ad.onAdOpening.add(engine::bindAdHandler(*this, &AdListener::opening));
-    ad.onAdFailedToShow.add(engine::bindAdHandler(*this, &AdListener::failedToShow));
-    ad.onUserEarnedReward.add(engine::bindAdHandler(*this, &AdListener::reward));
-    ad.onAdClosed.add(engine::bindAdHandler(*this, &AdListener::closed));
+    ad.onAdLoaded.add(engine::bindAction(*this, &AdListener::loaded));
+    ad.onAdFailedToLoad.add(engine::bindAction(*this, &AdListener::failedToLoad));
+    ad.onAdOpening.add(engine::bindAction(*this, &AdListener::opening));
+    ad.onAdFailedToShow.add(engine::bindAction(*this, &AdListener::failedToShow));
+    ad.onUserEarnedReward.add(engine::bindAction(*this, &AdListener::reward));
+    ad.onAdClosed.add(engine::bindAction(*this, &AdListener::closed));
   }
   void listen(engine::BannerView& ad) {
-    ad.onAdLoaded.add(engine::bindAdHandler(*this, &AdListener::loaded));
-    ad.onAdFailedToLoad.add(engine::bindAdHandler(*this, &AdListener::failedToLoad));
-    ad.onAdOpening.add(engine::bindAdHandler(*this, &AdListener::opening));
-    ad.onAdClosed.add(engine::bindAdHandler(*this, &AdListener::closed));
-    ad.onAdLeavingApplication.add(engine::bindAdHandler(*this, &AdListener::leaving));
+    ad.onAdLoaded.add(engine::bindAction(*this, &AdListener::loaded));
+    ad.onAdFailedToLoad.add(engine::bindAction(*this, &AdListener::failedToLoad));
+    ad.onAdOpening.add(engine::bindAction(*this, &AdListener::opening));
+    ad.onAdClosed.add(engine::bindAction(*this, &AdListener::closed));
+    ad.onAdLeavingApplication.add(engine::bindAction(*this, &AdListener::leaving));
   }
 
  private:

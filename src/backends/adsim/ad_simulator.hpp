@@ -6,8 +6,9 @@
 // The viewer's own taps reach it in frame step 4 from the input service: the close button (or Escape) closes
 // the ad on screen at once (a rewarded ad closed before its countdown ends earns nothing), "Learn more" leaves
 // the application (nothing is opened), a tap on the banner opens it. The UI keeps those presses away from the
-// game (ui_system.hpp). Fill draws come from a generator of its own, seeded from the run's seed, so a run is
-// repeatable. No network and no real ads: depends only on the platform layer.
+// game (the ad service is a modal overlay, modal_overlay.hpp). Fill draws come from a generator of its own,
+// seeded from the run's seed, so a run is repeatable. No network and no real ads: depends only on the platform
+// layer.
 
 #include <vector>
 

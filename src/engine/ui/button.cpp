@@ -4,7 +4,7 @@
 
 namespace engine::ui {
 
-void Button::run(const ActionList& actions, const char* what) {
+void Button::run(const ActionList<>& actions, const char* what) {
   if (actions.empty()) return;
   actions.invoke(&engine().log(), "The " + std::string(what) + " action of button \"" + gameObject().path() + "\"");
 }

@@ -12,9 +12,9 @@ namespace engine::ui {
 
 class Button : public Selectable {
  public:
-  ActionList onPress;
-  ActionList onRelease;
-  ActionList onClick;
+  ActionList<> onPress;
+  ActionList<> onRelease;
+  ActionList<> onClick;
   Key shortcut = Key::Unknown;
 
  protected:
@@ -22,7 +22,7 @@ class Button : public Selectable {
   void released(bool click) override;
 
  private:
-  void run(const ActionList& actions, const char* what);
+  void run(const ActionList<>& actions, const char* what);
 };
 
 }  // namespace engine::ui

@@ -125,11 +125,11 @@ void ScrollRect::updateScrollbars() {
 void ScrollRect::linkScrollbars() {
   // Each scrollbar is linked once, however often the view is enabled.
   if (Scrollbar* bar = horizontalScrollbar.get(); bar && m_linkedHorizontal != horizontalScrollbar) {
-    bar->onValueChanged.add(bindValueAction(*this, &ScrollRect::setHorizontalNormalizedPosition));
+    bar->onValueChanged.add(bindAction(*this, &ScrollRect::setHorizontalNormalizedPosition));
     m_linkedHorizontal = horizontalScrollbar;
   }
   if (Scrollbar* bar = verticalScrollbar.get(); bar && m_linkedVertical != verticalScrollbar) {
-    bar->onValueChanged.add(bindValueAction(*this, &ScrollRect::setVerticalNormalizedPosition));
+    bar->onValueChanged.add(bindAction(*this, &ScrollRect::setVerticalNormalizedPosition));
     m_linkedVertical = verticalScrollbar;
   }
 }

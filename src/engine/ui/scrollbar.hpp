@@ -16,7 +16,7 @@ class Scrollbar : public Selectable {
  public:
   SlideDirection direction = SlideDirection::LeftToRight;
   Handle<RectTransform> handleRect;  // a child of the sliding area, anchored to its value span
-  ValueActionList onValueChanged;
+  ActionList<float> onValueChanged;
 
   float value() const { return m_value; }
   // Clamped to [0, 1] (NaN leaves it); notifies when it changes.

@@ -19,7 +19,7 @@ class Slider : public Selectable {
   Handle<RectTransform> fillRect;    // stretched from the start to the value
   Handle<RectTransform> handleRect;  // placed at the value
   bool wholeNumbers = false;         // the value is rounded to a whole number
-  ValueActionList onValueChanged;
+  ActionList<float> onValueChanged;
 
   float minValue() const { return m_min; }
   float maxValue() const { return m_max; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/ads.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/button.hpp"
@@ -242,7 +241,7 @@ void UiSystem::pointerMove(int pointer, Vec2 screen) {
 void UiSystem::pointerUp(int pointer, Vec2 screen, bool cancelled) {
   auto it = m_presses.find(pointer);
   if (it == m_presses.end()) return;
-  cancelled = cancelled || adCovers(screen);  // let go over an ad: no click on what lies beneath
+  cancelled = cancelled || overlayCovers(screen);  // let go over an overlay: no click on what lies beneath
   const Press press = it->second;
   m_presses.erase(it);
   if (press.dragging) {
@@ -282,7 +281,7 @@ Button* UiSystem::shortcutButton(Key key) {
 void UiSystem::keyEvent(const KeyEvent& event) {
   const int pointer = kKeyPointer + static_cast<int>(event.key);
   if (event.down) {
-    if (m_presses.count(pointer) || adOnScreen()) return;
+    if (m_presses.count(pointer) || screenCovered()) return;
     Button* button = shortcutButton(event.key);
     if (!button) return;
     Press press;
@@ -295,12 +294,12 @@ void UiSystem::keyEvent(const KeyEvent& event) {
   if (it == m_presses.end()) return;
   const Handle<Selectable> control = it->second.control;
   m_presses.erase(it);
-  if (control) control->endPress(Vec2(0.0f), !adOnScreen());
+  if (control) control->endPress(Vec2(0.0f), !screenCovered());
 }
 
 void UiSystem::updateHover(const Input* input) {
   Selectable* hovered = nullptr;
-  if (input && input->hoverPosition() && !adCovers(*input->hoverPosition())) {
+  if (input && input->hoverPosition() && !overlayCovers(*input->hoverPosition())) {
     if (GameObject* hit = hitTest(*input->hoverPosition())) {
       for (GameObject* object = hit; object && !hovered; object = object->parent()) {
         hovered = liveComponent<Selectable>(*object);
@@ -318,7 +317,7 @@ void UiSystem::dispatchInput(Engine& engine) {
   // Elements must be in place for the updates that follow (the orientation may have changed in a start):
   // a press walks the canvases anyway, otherwise the layout is refreshed at the end of this step.
   m_walked = false;
-  m_ads = engine.findService<AdService>();
+  m_overlays = ModalOverlays(engine);
   if (const auto* screen = engine.findService<Screen>()) {
     m_screenSize = Vec2(static_cast<float>(screen->width()), static_cast<float>(screen->height()));
   }
@@ -338,7 +337,7 @@ void UiSystem::dispatchInput(Engine& engine) {
     const Handle<Button> handle(*button);
     auto held = std::find(m_scriptHeld.begin(), m_scriptHeld.end(), handle);
     if (event.down) {
-      if (held != m_scriptHeld.end() || !button->isInteractable() || adOnScreen()) continue;
+      if (held != m_scriptHeld.end() || !button->isInteractable() || screenCovered()) continue;
       m_scriptHeld.push_back(handle);
       button->beginPress(button->getComponent<RectTransform>()
                              ? button->getComponent<RectTransform>()->screenBox().centre
@@ -352,19 +351,15 @@ void UiSystem::dispatchInput(Engine& engine) {
   const Input* input = engine.findService<Input>();
   if (input) dispatchDeviceInput(*input);
   if (!m_walked) refreshLayout();
-  m_ads = nullptr;
+  m_overlays = ModalOverlays();
 }
-
-bool UiSystem::adOnScreen() const { return m_ads && m_ads->fullScreenAdShowing(); }
-
-bool UiSystem::adCovers(Vec2 screen) const { return m_ads && m_ads->coversPoint(screen, m_screenSize); }
 
 void UiSystem::dispatchDeviceInput(const Input& input) {
   for (const KeyEvent& event : input.keyEvents()) keyEvent(event);
   for (const PointerEvent& event : input.pointerEvents()) {
     switch (event.kind) {
       case PointerEvent::Kind::Down:
-        if (!adCovers(event.position)) pointerDown(event.pointer, event.position);
+        if (!overlayCovers(event.position)) pointerDown(event.pointer, event.position);
         break;
       case PointerEvent::Kind::Move:
         pointerMove(event.pointer, event.position);

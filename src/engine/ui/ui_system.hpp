@@ -8,8 +8,9 @@
 // click needs the release over the control. Fingers press independently (fly with one, turbo with another).
 // The same UI service serves windowed and headless runs; only the Draw2D behind it differs (none headless).
 //
-// Ads come first: while a full-screen ad is on screen no press, script press or shortcut key reaches a
-// control, and a control held when it opened is let go without a click; a banner takes the presses on its strip.
+// Modal overlays come first (modal_overlay.hpp: a full-screen ad, a banner strip): while one covers the
+// screen no press, script press or shortcut key reaches a control, and a control held when it came up is let
+// go without a click; a point that one covers takes the presses there.
 
 #include <map>
 #include <optional>
@@ -19,12 +20,12 @@
 #include "engine/draw2d.hpp"
 #include "engine/handle.hpp"
 #include "engine/input.hpp"
+#include "engine/modal_overlay.hpp"
 #include "engine/service.hpp"
 #include "engine/sprite.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
-class AdService;
 class Engine;
 class GameObject;
 }  // namespace engine
@@ -129,9 +130,9 @@ class UiSystem final : public Service, public OverlayDrawer {
   void updateHover(const Input* input);
   void dispatchDeviceInput(const Input& input);
   Button* shortcutButton(Key key);
-  // What the ad service covers now (known during dispatchInput only).
-  bool adOnScreen() const;
-  bool adCovers(Vec2 screen) const;
+  // What the modal overlays cover now (known during dispatchInput only).
+  bool screenCovered() const { return m_overlays.coversScreen(); }
+  bool overlayCovers(Vec2 screen) const { return m_overlays.coversPoint(screen, m_screenSize); }
 
   std::vector<Handle<Canvas>> m_canvases;
   std::map<int, Press> m_presses;
@@ -143,7 +144,7 @@ class UiSystem final : public Service, public OverlayDrawer {
   std::vector<DeferredTint> m_deferredTints;
   SpriteRef m_panelSprite;
   SpriteRef m_knobSprite;
-  const AdService* m_ads = nullptr;
+  ModalOverlays m_overlays;
   Vec2 m_screenSize{0.0f};
 };
 

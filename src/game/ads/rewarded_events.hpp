@@ -26,12 +26,12 @@ engine::Handle<engine::RewardedAd> requestAd(engine::Engine& engine, std::string
 // after the component is gone.
 template <class T>
 void attachHandlers(engine::RewardedAd& ad, T& component) {
-  ad.onAdLoaded.add(engine::bindAdHandler(component, &T::HandleRewardedAdLoaded));
-  ad.onAdFailedToLoad.add(engine::bindAdHandler(component, &T::HandleRewardedAdFailedToLoad));
-  ad.onAdOpening.add(engine::bindAdHandler(component, &T::HandleRewardedAdOpening));
-  ad.onAdFailedToShow.add(engine::bindAdHandler(component, &T::HandleRewardedAdFailedToShow));
-  ad.onUserEarnedReward.add(engine::bindAdHandler(component, &T::HandleUserEarnedReward));
-  ad.onAdClosed.add(engine::bindAdHandler(component, &T::HandleRewardedAdClosed));
+  ad.onAdLoaded.add(engine::bindAction(component, &T::HandleRewardedAdLoaded));
+  ad.onAdFailedToLoad.add(engine::bindAction(component, &T::HandleRewardedAdFailedToLoad));
+  ad.onAdOpening.add(engine::bindAction(component, &T::HandleRewardedAdOpening));
+  ad.onAdFailedToShow.add(engine::bindAction(component, &T::HandleRewardedAdFailedToShow));
+  ad.onUserEarnedReward.add(engine::bindAction(component, &T::HandleUserEarnedReward));
+  ad.onAdClosed.add(engine::bindAction(component, &T::HandleRewardedAdClosed));
 }
 
 // A player's tap on a placement that loaded its ad beforehand (the currency and doubling placements). One

@@ -1,5 +1,6 @@
 #include "game/ads/startingForAds.hpp"
 
+#include "game/ads/interstitial_events.hpp"
 #include "game/ads/interstitial_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
@@ -14,12 +15,7 @@ void startingForAds::start() {
   if (!ads) return;
   ads->initialize(App_Network_Id);
   interstitial = ads->createInterstitial(adUnitId);
-  interstitial->onAdLoaded.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdLoaded));
-  interstitial->onAdFailedToLoad.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdFailedToLoad));
-  interstitial->onAdOpening.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdOpened));
-  interstitial->onAdClosed.add(engine::bindAdHandler(*this, &startingForAds::HandleOnAdClosed));
-  interstitial->onAdLeavingApplication.add(
-      engine::bindAdHandler(*this, &startingForAds::HandleOnAdLeavingApplication));
+  interstitials::attachHandlers(*interstitial, *this);
   interstitial->loadAd(engine::AdRequest{});
 }
 

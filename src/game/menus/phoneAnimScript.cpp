@@ -1,5 +1,6 @@
 #include "game/menus/phoneAnimScript.hpp"
 
+#include "game/ads/interstitial_events.hpp"
 #include "game/ads/interstitial_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
@@ -64,8 +65,8 @@ void phoneAnimScript::choose(const char* scene) {
       if (interstitial && interstitial->isLoaded()) {
         // Attached after ShowAd's handlers, so the chosen run wins over the landscape run they load.
         m_chosenScene = scene;
-        interstitial->onAdClosed.add(engine::bindAdHandler(*this, &phoneAnimScript::adFinished));
-        interstitial->onAdFailedToShow.add(engine::bindAdHandler(*this, &phoneAnimScript::adNotShown));
+        interstitial->onAdClosed.add(engine::bindAction(*this, &phoneAnimScript::adFinished));
+        interstitial->onAdFailedToShow.add(engine::bindAction(*this, &phoneAnimScript::adNotShown));
         interstitial->show();
         return;
       }
@@ -82,11 +83,7 @@ void phoneAnimScript::adNotShown(const std::string&) { adFinished(); }
 
 void phoneAnimScript::ShowAd() {
   if (!interstitial) return;
-  interstitial->onAdLoaded.add(engine::bindAdHandler(*this, &phoneAnimScript::HandleOnAdLoaded));
-  interstitial->onAdFailedToLoad.add(engine::bindAdHandler(*this, &phoneAnimScript::HandleOnAdFailedToLoad));
-  interstitial->onAdOpening.add(engine::bindAdHandler(*this, &phoneAnimScript::HandleOnAdOpened));
-  interstitial->onAdClosed.add(engine::bindAdHandler(*this, &phoneAnimScript::HandleOnAdClosed));
-  interstitial->onAdLeavingApplication.add(engine::bindAdHandler(*this, &phoneAnimScript::HandleOnAdLeavingApplication));
+  interstitials::attachHandlers(*interstitial, *this);
 }
 
 void phoneAnimScript::HandleOnAdLoaded() { debugLog(lines::kLoaded); }

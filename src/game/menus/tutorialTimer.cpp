@@ -1,5 +1,6 @@
 #include "game/menus/tutorialTimer.hpp"
 
+#include "game/ads/interstitial_events.hpp"
 #include "game/ads/interstitial_lines.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
@@ -37,13 +38,9 @@ void tutorialTimer::ShowAd() {
   auto* ads = engine().findService<engine::AdService>();
   if (!ads) return;
   interstitial = ads->createInterstitial(adUnitAd);
-  interstitial->onAdLoaded.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdLoaded));
-  interstitial->onAdFailedToLoad.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdFailedToLoad));
-  interstitial->onAdOpening.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdOpened));
-  interstitial->onAdClosed.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdClosed));
-  interstitial->onAdLeavingApplication.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdLeavingApplication));
+  interstitials::attachHandlers(*interstitial, *this);
   // An ad that loaded but cannot be shown closes nothing: without this the player would stay on the tutorial.
-  interstitial->onAdFailedToShow.add(engine::bindAdHandler(*this, &tutorialTimer::HandleOnAdFailedToShow));
+  interstitial->onAdFailedToShow.add(engine::bindAction(*this, &tutorialTimer::HandleOnAdFailedToShow));
   interstitial->loadAd(engine::AdRequest{});
 }
 

@@ -104,9 +104,7 @@ void buildPlayground(engine::Engine& engine) {
     engine::ui::Button& tab = engine::ui::addButton(canvas, ElementDef::at(name + "Tab", at, tabSize, {0.5f, 1}), name,
                                                     chromeLook(kWhite, 18));
     stations.tabs.push_back(tab);
-    tab.onClick.add([handle = game::Ref<game::PlaygroundStations>(stations), i] {
-      if (game::PlaygroundStations* target = handle.get(); target && !target->gameObject().destroyed()) target->show(i);
-    });
+    tab.onClick.add(engine::bindAction(stations, &game::PlaygroundStations::show, i));
   }
   reset.onClick.add(engine::bindAction(stations, &game::PlaygroundStations::Reset));
   stations.show(0);

@@ -177,14 +177,8 @@ void wireShelf(GameObject& holder, ShopShelf& shelf, const ShopCanvas& ui, game:
       ownedBuy[item] = card.buy->gameObject();
       ownedSelect[item] = card.wear->gameObject();
     }
-    engine::Handle<game::OutfitPreview> stage(preview);
     const ItemKind kind = card.offer.kind;
-    const int itemIndex = card.offer.index;
-    card.preview->onClick.add([stage, kind, itemIndex] {
-      if (game::OutfitPreview* target = stage.get(); target && !target->gameObject().destroyed()) {
-        target->tryOn(kind, itemIndex);
-      }
-    });
+    card.preview->onClick.add(engine::bindAction(preview, &game::OutfitPreview::tryOn, kind, card.offer.index));
     auto& worn = card.wear->gameObject().addComponent<game::WearLabel>();
     worn.image = *card.wear->gameObject().getComponent<engine::ui::Image>();
     worn.chosenSprite = ui.sprites.worn;

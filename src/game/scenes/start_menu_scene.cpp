@@ -271,7 +271,7 @@ void buildStartMenuScene(engine::Engine& engine) {
   controls.close->onClick.add(bindAction(tilt, &game::TiltSettings::Close));
   controls.invert->onClick.add(bindAction(tilt, &game::TiltSettings::Invert));
   controls.calibrate->onClick.add(bindAction(tilt, &game::TiltSettings::Calibrate));
-  controls.sensitivity->onValueChanged.add(engine::bindValueAction(tilt, &game::TiltSettings::SensitivityChanged));
+  controls.sensitivity->onValueChanged.add(bindAction(tilt, &game::TiltSettings::SensitivityChanged));
 }
 
 }  // namespace scenes

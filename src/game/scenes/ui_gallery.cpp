@@ -247,11 +247,11 @@ void addUiGallery(engine::Engine& engine) {
   ui::Slider& slider = ui::addSlider(canvas, ui::ElementDef::at("Slider", {0.0f, 122.0f}, {260.0f, 30.0f}), 0.0f,
                                      10.0f, 5.0f);
   slider.wholeNumbers = true;
-  slider.onValueChanged.add(engine::bindValueAction(demo, &UiGalleryDemo::sliderMoved));
+  slider.onValueChanged.add(engine::bindAction(demo, &UiGalleryDemo::sliderMoved));
   demo.sliderValue = Handle<ui::Text>(label(canvas, "SliderValue", {0.0f, 88.0f}, "Slider: 5"));
   ui::Scrollbar& scrollbar = ui::addScrollbar(canvas, ui::ElementDef::at("Scrollbar", {0.0f, 48.0f}, {260.0f, 24.0f}));
   scrollbar.setSize(0.25f);
-  scrollbar.onValueChanged.add(engine::bindValueAction(demo, &UiGalleryDemo::scrollbarMoved));
+  scrollbar.onValueChanged.add(engine::bindAction(demo, &UiGalleryDemo::scrollbarMoved));
   demo.scrollbarValue = Handle<ui::Text>(label(canvas, "ScrollbarValue", {0.0f, 16.0f}, "Scrollbar: 0.00"));
 
   constexpr int kPages = 5;
@@ -272,7 +272,7 @@ void addUiGallery(engine::Engine& engine) {
   }
   ui::Scrollbar& pageBar =
       ui::addScrollbar(canvas, ui::ElementDef::at("PageScrollbar", {0.0f, -140.0f}, {pageSize.x, 18.0f}));
-  pageBar.onValueChanged.add(engine::bindValueAction(demo, &UiGalleryDemo::pagesMoved));
+  pageBar.onValueChanged.add(engine::bindAction(demo, &UiGalleryDemo::pagesMoved));
   strip.horizontalScrollbar = Handle<ui::Scrollbar>(pageBar);
   demo.pageValue = Handle<ui::Text>(label(canvas, "PageValue", {0.0f, -170.0f}, "Pages: 0.00"));
 

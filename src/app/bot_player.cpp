@@ -12,6 +12,7 @@
 #include "game/kit/Spinner.hpp"
 #include "game/run/healthScript.hpp"
 #include "game/run/sRoadScript.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace app {
 
@@ -68,7 +69,7 @@ bool BotPlayer::noticed(GameObject& object) {
 }
 
 bool BotPlayer::look(BotWorld& world) {
-  GameObject* player = m_engine.findFirstWithTag("Player");
+  GameObject* player = m_engine.findFirstWithTag(tags::kPlayer);
   if (!player) return false;
   if (!m_road) m_road = findTrack(m_engine);
   world = BotWorld{};
@@ -78,11 +79,11 @@ bool BotPlayer::look(BotWorld& world) {
 
   // Walls, floor and ceiling as the character meets them.
   float wall = 1e9f, floor = -1e9f, ceiling = 1e9f;
-  for (GameObject* side : m_engine.findWithTag("hudood")) {
+  for (GameObject* side : m_engine.findWithTag(tags::kHudood)) {
     WorldBox box;
     if (worldBox(*side, box)) wall = std::min(wall, std::abs(box.centre.x) - box.half.x);
   }
-  for (GameObject* level : m_engine.findWithTag("tutorialWalls")) {
+  for (GameObject* level : m_engine.findWithTag(tags::kTutorialWalls)) {
     WorldBox box;
     if (!worldBox(*level, box)) continue;
     if (box.centre.y < world.player.y) floor = std::max(floor, box.centre.y + box.half.y);
@@ -96,7 +97,7 @@ bool BotPlayer::look(BotWorld& world) {
     const float dz = object.transform().position().z - world.player.z;
     return dz > -4.0f && dz < kLookAhead;
   };
-  for (GameObject* object : m_engine.findWithTag("Obstacle")) {
+  for (GameObject* object : m_engine.findWithTag(tags::kObstacle)) {
     WorldBox box;
     if (!noticed(*object) || !ahead(*object) || !worldBox(*object, box)) continue;
     BotObstacle obstacle;
@@ -112,8 +113,8 @@ bool BotPlayer::look(BotWorld& world) {
   if (m_planner.policy() == BotPolicy::Greedy) {
     const auto* health = player->getComponent<game::healthScript>();
     const bool hurt = health && health->healthIndex() < 4;
-    for (const auto& [tag, value] : {std::pair{"coin", 1.0f}, std::pair{"Money", 0.6f},
-                                     std::pair{"restoreHp1", hurt ? 1.5f : 0.0f}}) {
+    for (const auto& [tag, value] : {std::pair{tags::kCoin, 1.0f}, std::pair{tags::kMoney, 0.6f},
+                                     std::pair{tags::kRestoreHp1, hurt ? 1.5f : 0.0f}}) {
       if (value <= 0.0f) continue;
       for (GameObject* object : m_engine.findWithTag(tag)) {
         if (!noticed(*object) || !ahead(*object)) continue;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/engine.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace app {
 
@@ -39,7 +40,7 @@ std::vector<engine::PrefEntry> savedValues(const engine::Prefs& prefs) {
 ReplayEnd endOfRun(engine::Engine& engine, int64_t frames) {
   ReplayEnd end;
   end.frames = frames;
-  if (const engine::GameObject* player = engine.findFirstWithTag("Player")) end.player = player->transform().position();
+  if (const engine::GameObject* player = engine.findFirstWithTag(tags::kPlayer)) end.player = player->transform().position();
   end.saved = savedValues(engine.prefs());
   return end;
 }

@@ -13,6 +13,7 @@
 #include "game/progress/saved_progress.hpp"
 #include "game/run/healthScript.hpp"
 #include "game/run/sRoadScript.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace app {
 
@@ -33,7 +34,7 @@ void RunRecorder::afterFrame() {
   if (!m_started) {
     m_road = findTrack(m_engine);
     if (!m_road) return;
-    if (engine::GameObject* player = m_engine.findFirstWithTag("Player")) {
+    if (engine::GameObject* player = m_engine.findFirstWithTag(tags::kPlayer)) {
       m_health = player->getComponent<game::healthScript>();
     }
     m_started = true;
@@ -58,7 +59,7 @@ void RunRecorder::afterFrame() {
   m_summary.coins = saved.coinsInSingleGame();
   m_summary.money = saved.moneyInSingleGame();
   m_summary.seconds = played;
-  if (const engine::GameObject* player = m_engine.findFirstWithTag("Player")) {
+  if (const engine::GameObject* player = m_engine.findFirstWithTag(tags::kPlayer)) {
     trackObstacles(played, player->transform().position().z);
   }
   if (played >= m_nextSample) {
@@ -101,7 +102,7 @@ void RunRecorder::trackObstacles(double now, float playerZ) {
   m_tracked.erase(gone, m_tracked.end());
   std::unordered_set<const engine::GameObject*> listed;
   for (const Tracked& seen : m_tracked) listed.insert(seen.object.get());
-  for (engine::GameObject* object : m_engine.findWithTag("Obstacle")) {
+  for (engine::GameObject* object : m_engine.findWithTag(tags::kObstacle)) {
     if (listed.count(object)) continue;
     Tracked seen{object, now, m_summary.goldenModes, object->transform().position().z - playerZ, false};
     // One that appears on the player gives no warning at all; one that appears behind it, none is needed.

@@ -56,7 +56,21 @@ void Animator::addEvent(const std::string& state, float time, Action action) {
   m_states[static_cast<size_t>(index)].events.push_back({time, std::move(action)});
 }
 
-bool Animator::getBool(const std::string& name) const {
+void Animator::resetTrigger(std::string_view name) {
+  auto it = m_triggers.find(name);
+  if (it != m_triggers.end()) m_triggers.erase(it);
+}
+
+void Animator::setBool(std::string_view name, bool value) {
+  auto it = m_bools.find(name);
+  if (it == m_bools.end()) {
+    m_bools.emplace(name, value);
+  } else {
+    it->second = value;
+  }
+}
+
+bool Animator::getBool(std::string_view name) const {
   auto it = m_bools.find(name);
   return it != m_bools.end() && it->second;
 }

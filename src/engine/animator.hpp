@@ -17,9 +17,11 @@
 // its state and parameters; so does an animator whose object is switched off, unless it rewinds on enable:
 // then switching its object on again plays its first state from the start (a countdown shown once more).
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/action.hpp"
@@ -39,25 +41,25 @@ struct AnimatorTransition {
   bool boolValue = true;
   bool afterEnd = false;         // only once the state has played its clip's length
 
-  static AnimatorTransition onTrigger(std::string from, std::string to, std::string trigger) {
+  static AnimatorTransition onTrigger(std::string_view from, std::string_view to, std::string_view trigger) {
     AnimatorTransition t;
-    t.from = std::move(from);
-    t.to = std::move(to);
-    t.trigger = std::move(trigger);
+    t.from = from;
+    t.to = to;
+    t.trigger = trigger;
     return t;
   }
-  static AnimatorTransition onBool(std::string from, std::string to, std::string name, bool value) {
+  static AnimatorTransition onBool(std::string_view from, std::string_view to, std::string_view name, bool value) {
     AnimatorTransition t;
-    t.from = std::move(from);
-    t.to = std::move(to);
-    t.boolName = std::move(name);
+    t.from = from;
+    t.to = to;
+    t.boolName = name;
     t.boolValue = value;
     return t;
   }
-  static AnimatorTransition atEnd(std::string from, std::string to) {
+  static AnimatorTransition atEnd(std::string_view from, std::string_view to) {
     AnimatorTransition t;
-    t.from = std::move(from);
-    t.to = std::move(to);
+    t.from = from;
+    t.to = to;
     t.afterEnd = true;
     return t;
   }
@@ -75,11 +77,11 @@ class Animator : public Component {
   void addTransition(AnimatorTransition transition);
   void addEvent(const std::string& state, float time, Action action);
 
-  void setTrigger(const std::string& name) { m_triggers.insert(name); }
-  void resetTrigger(const std::string& name) { m_triggers.erase(name); }
-  bool isTriggerSet(const std::string& name) const { return m_triggers.count(name) != 0; }
-  void setBool(const std::string& name, bool value) { m_bools[name] = value; }
-  bool getBool(const std::string& name) const;
+  void setTrigger(std::string_view name) { m_triggers.emplace(name); }
+  void resetTrigger(std::string_view name);
+  bool isTriggerSet(std::string_view name) const { return m_triggers.find(name) != m_triggers.end(); }
+  void setBool(std::string_view name, bool value);
+  bool getBool(std::string_view name) const;
 
   // Switches to a state at once (its clip from the start); an unknown name is logged and ignored.
   void play(const std::string& state);
@@ -114,8 +116,8 @@ class Animator : public Component {
 
   std::vector<State> m_states;
   std::vector<AnimatorTransition> m_transitions;
-  std::set<std::string> m_triggers;
-  std::map<std::string, bool> m_bools;
+  std::set<std::string, std::less<>> m_triggers;
+  std::map<std::string, bool, std::less<>> m_bools;
   const std::string m_noState;
   int m_current = -1;
   float m_time = 0.0f;

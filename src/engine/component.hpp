@@ -58,6 +58,10 @@ class Component : public Tracked {
   // The class name without its namespace ("sRoadScript", "Rigidbody").
   std::string_view typeName() const;
 
+  // Components get each hook in the order they were added, across the scene: whether this one gets its hooks
+  // before `other` does (a component that corrects another's per-step move must run after it).
+  bool runsBefore(const Component& other) const { return m_sequence < other.m_sequence; }
+
  private:
   friend class Engine;
   friend class GameObject;

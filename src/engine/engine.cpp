@@ -146,34 +146,30 @@ void Engine::flushDeferred() {
 }
 
 GameObject* Engine::spawn(const TemplateRef& recipe, Vec3 position, Quat rotation) {
-  if (!recipe) return nullptr;
-  BuildScope scope(*this);
-  GameObject& root = createObject(recipe->name);
-  root.m_transform.setLocalPosition(position);
-  root.m_transform.setLocalRotation(rotation);
-  root.m_transform.setLocalScale(recipe->scale);
-  if (recipe->build) recipe->build(root);
-  return &root;
+  return spawnCopy(recipe, nullptr, Pose{position, rotation});
 }
 
 GameObject* Engine::spawn(const TemplateRef& recipe, GameObject& parent) {
-  if (!recipe) return nullptr;
-  BuildScope scope(*this);
-  GameObject& root = createObject(recipe->name, &parent);
-  root.m_transform.setLocalPosition(recipe->position);
-  root.m_transform.setLocalRotation(recipe->rotation);
-  root.m_transform.setLocalScale(recipe->scale);
-  if (recipe->build) recipe->build(root);
-  return &root;
+  return spawnCopy(recipe, &parent, std::nullopt);
 }
 
 GameObject* Engine::spawn(const TemplateRef& recipe, Vec3 position, Quat rotation, GameObject& parent) {
+  return spawnCopy(recipe, &parent, Pose{position, rotation});
+}
+
+GameObject* Engine::spawnCopy(const TemplateRef& recipe, GameObject* parent, const std::optional<Pose>& worldPose) {
   if (!recipe) return nullptr;
   BuildScope scope(*this);
-  GameObject& root = createObject(recipe->name, &parent);
-  root.m_transform.setLocalScale(recipe->scale);
-  root.m_transform.setPosition(position);
-  root.m_transform.setRotation(rotation);
+  GameObject& root = createObject(recipe->name, parent);
+  Transform& placed = root.m_transform;
+  placed.setLocalScale(recipe->scale);
+  if (worldPose) {
+    placed.setPosition(worldPose->position);
+    placed.setRotation(worldPose->rotation);
+  } else {
+    placed.setLocalPosition(recipe->position);
+    placed.setLocalRotation(recipe->rotation);
+  }
   if (recipe->build) recipe->build(root);
   return &root;
 }
@@ -229,18 +225,20 @@ void Engine::guarded(Component& component, const char* hookName, Call&& call) {
   try {
     call();
   } catch (const std::exception& error) {
-    m_log.write(std::string(component.typeName()) + " on \"" + component.m_object->path() + "\" failed in " +
-                hookName + " (" + error.what() + "); it is switched off");
-    component.m_enabled = false;
-    component.m_live = false;
-    component.m_notified = false;
+    switchOff(component, hookName, error.what());
   } catch (...) {
-    m_log.write(std::string(component.typeName()) + " on \"" + component.m_object->path() + "\" failed in " +
-                hookName + "; it is switched off");
-    component.m_enabled = false;
-    component.m_live = false;
-    component.m_notified = false;
+    switchOff(component, hookName, nullptr);
   }
+}
+
+void Engine::switchOff(Component& component, const char* hookName, const char* reason) {
+  std::string line =
+      std::string(component.typeName()) + " on \"" + component.m_object->path() + "\" failed in " + hookName;
+  if (reason) line += std::string(" (") + reason + ")";
+  m_log.write(line + "; it is switched off");
+  component.m_enabled = false;
+  component.m_live = false;
+  component.m_notified = false;
 }
 
 void Engine::insertSorted(std::vector<Component*>& list, Component& component) {
@@ -438,22 +436,20 @@ void Engine::freeDestroyed() {
 // ---------------------------------------------------------------------------------------------------------
 // Scenes
 
+bool Engine::sceneRegistered(std::string_view name) {
+  if (m_scenes.contains(name)) return true;
+  m_log.write("Scene \"" + std::string(name) + "\" is not registered (registered: " + m_scenes.namesText() +
+              "); staying in \"" + m_sceneName + "\"");
+  return false;
+}
+
 void Engine::loadScene(std::string_view name) {
-  if (!m_scenes.contains(name)) {
-    m_log.write("Scene \"" + std::string(name) + "\" is not registered (registered: " + m_scenes.namesText() +
-                "); staying in \"" + m_sceneName + "\"");
-    return;
-  }
-  m_pendingScene = std::string(name);
+  if (sceneRegistered(name)) m_pendingScene = std::string(name);
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
   ENGINE_ASSERT(!m_inFrame, "loadSceneNow cannot run inside a frame; use loadScene");
-  if (!m_scenes.contains(name)) {
-    m_log.write("Scene \"" + std::string(name) + "\" is not registered (registered: " + m_scenes.namesText() +
-                "); staying in \"" + m_sceneName + "\"");
-    return false;
-  }
+  if (!sceneRegistered(name)) return false;
   m_pendingScene.clear();
   performLoad(std::string(name));
   return true;

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -166,6 +167,12 @@ class Engine {
   void deliver(Component& component);
   void flushDeferred();
   void markDestroyed(GameObject& object);
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  // A copy of `recipe` under `parent` (or at the root): at a world pose, or else at the template's own pose.
+  GameObject* spawnCopy(const TemplateRef& recipe, GameObject* parent, const std::optional<Pose>& worldPose);
   void queueChangedTransform(Transform& transform) { m_changedTransforms.push_back(&transform); }
 
   void runPendingStarts();
@@ -175,9 +182,13 @@ class Engine {
   void insertSorted(std::vector<Component*>& list, Component& component);
   template <class Call>
   void guarded(Component& component, const char* hookName, Call&& call);
+  // A hook failed (`reason`: what it threw, or null): one log line, and the component gets no more calls.
+  void switchOff(Component& component, const char* hookName, const char* reason);
   void freeDestroyed();
   void destroyEverything();
   void performLoad(const std::string& name);
+  // Whether a scene of that name is registered; logs the line that says so when it is not.
+  bool sceneRegistered(std::string_view name);
 
   Log m_log;
   Time m_time{&m_log};

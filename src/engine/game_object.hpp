@@ -26,7 +26,7 @@ class GameObject : public Tracked {
   const std::string& name() const { return m_name; }
   void setName(std::string name) { m_name = std::move(name); }
   const std::string& tag() const { return m_tag; }
-  void setTag(std::string tag) { m_tag = std::move(tag); }
+  void setTag(std::string_view tag) { m_tag = tag; }
   bool compareTag(std::string_view tag) const { return m_tag == tag; }
   // 0 to 31; objects made under this one take its layer unless they set their own.
   int layer() const { return m_layer; }

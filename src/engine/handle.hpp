@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/assert.hpp"
+
 namespace engine {
 
 class Tracked {
@@ -41,7 +43,11 @@ class Handle {
   // Null when never set or when the target has been freed.
   T* get() const { return m_token && *m_token ? static_cast<T*>(*m_token) : nullptr; }
   T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T& operator*() const {
+    T* target = get();
+    ENGINE_ASSERT(target, "a null handle is dereferenced: test it first, it reads null once its target is freed");
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { m_token.reset(); }
 

@@ -29,6 +29,11 @@ inline constexpr int kLayerCount = 32;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 inline constexpr float kNoDistanceLimit = std::numeric_limits<float>::infinity();
 inline constexpr Vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+// A contact begins when two colliders meet, or when their surfaces come this close (in metres): a body held
+// just short of a wall still feels it. A world says which pairs of shapes, if any, begin only once they meet.
+// A contact may last until the two are somewhat further apart, so that a resting one does not begin again
+// every step.
+inline constexpr float kContactDistance = 0.001f;
 
 // The layer mask of the given layers: layerMask({0, 8}) hits layers 0 and 8.
 uint32_t layerMask(std::initializer_list<int> layers);

@@ -57,6 +57,8 @@ TEST(Objects, AHandleReadsNullOnceItsTargetIsFreed) {
   EXPECT_FALSE(component);
   EXPECT_EQ(asBase.get(), nullptr);
   engine.destroy(object.get());  // a null reference does nothing
+  // Reading through one without testing it first is a programming error, stopped where it happens.
+  EXPECT_DEATH((void)*component, "a null handle is dereferenced");
 }
 
 TEST(Objects, TheThreeWaysOfSpawningPlaceTheCopy) {

@@ -1,9 +1,9 @@
 // Contacts that began, from Bullet's contact manifolds (Bullet 3, float build), and their reports.
 //
 // Bullet keeps a manifold for each pair of objects whose bounds overlap, with contact points up to about
-// 2 cm apart. A pair of colliders begins touching when a point is 1 mm apart or closer (or overlapping), and
-// stays touching while Bullet keeps any point for it: the gap between the two distances keeps a resting
-// contact from beginning again and again.
+// 2 cm apart. A pair of colliders begins touching when a point is kContactDistance (1 mm) apart or closer (or
+// overlapping), and stays touching while Bullet keeps any point for it: the gap between the two distances keeps
+// a resting contact from beginning again and again.
 
 #include <algorithm>
 
@@ -17,8 +17,6 @@ namespace engine {
 namespace bullet {
 
 namespace {
-
-constexpr float kTouchDistance = 0.001f;
 
 uint64_t pairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
@@ -71,7 +69,7 @@ void ContactTracker::update(btCollisionDispatcher& dispatcher, std::vector<Begin
     if (i > 0 && m_candidates[i - 1].key == c.key) continue;  // the closest point of each pair comes first
     if (std::binary_search(m_touching.begin(), m_touching.end(), c.key)) {
       m_next.push_back(c.key);
-    } else if (c.distance <= kTouchDistance) {
+    } else if (c.distance <= kContactDistance) {
       m_next.push_back(c.key);
       began.push_back({sideOf(*c.a), sideOf(*c.b), c.point, c.normalTowardsA});
     }

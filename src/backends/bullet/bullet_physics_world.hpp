@@ -9,9 +9,10 @@
 // reported, triggers first, each group in the order in which the colliders were enabled.
 //
 // Limits: contacts are found at the poses that the step starts from (a body that moves into a trigger under
-// its own velocity reports it one step later); a collider counts as touching from a distance of 1 mm or less
-// until Bullet drops the contact (about 2 cm apart); the centre of mass of a body is its object's origin;
-// solid colliders of one body collide with the layer of the body's object; non-uniform scale under a
+// its own velocity reports it one step later); a collider counts as touching from kContactDistance (1 mm) or
+// less until Bullet drops the contact (about 2 cm apart), except that two boxes or two spheres begin only once
+// they meet (Bullet's exact tests for those pairs report no gap); the centre of mass of a body is its object's
+// origin; solid colliders of one body collide with the layer of the body's object; non-uniform scale under a
 // rotated parent is approximated by the lossy scale. Bodies never sleep, so impulses always act.
 
 #include <memory>

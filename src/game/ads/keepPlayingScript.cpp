@@ -34,17 +34,15 @@ void keepPlayingScript::ShowAd() {
 }
 
 void keepPlayingScript::RequestBanner() {
-  auto* service = engine().findService<engine::AdService>();
-  if (!service) {
+  rewardedAd = rewarded::requestAd(engine(), continueAdUnitId);
+  if (!rewardedAd) {
     // A run without ads: no ad will come, so the offer counts on as after a failed load.
     if (activeMeOnAdFaild) activeMeOnAdFaild->setActive(true);
     notAdd = true;
     return;
   }
-  rewardedAd = service->createRewardedAd(continueAdUnitId);
-  if (!rewardedAd) return;
+  // Its events are delivered in a later phase of the frame, so the handlers attached now hear all of them.
   rewarded::attachHandlers(*rewardedAd, *this);
-  rewardedAd->loadAd(engine::AdRequest{});
 }
 
 void keepPlayingScript::KeepPlaying() {

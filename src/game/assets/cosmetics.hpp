@@ -13,9 +13,6 @@ namespace assets {
 
 using engine::Color;
 
-// The run scene's builder still names the kinds by their older name.
-using CosmeticKind = progress::ItemKind;
-
 // Whether `index` is a selection index of the kind (the models and icons count in size_t).
 inline bool isItem(progress::ItemKind kind, size_t index) {
   return index < static_cast<size_t>(progress::itemCount(kind));

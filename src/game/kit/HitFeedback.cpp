@@ -5,11 +5,12 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "game/kit/FeedbackSound.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
 bool HitFeedback::costsHealth(const std::string& tag) const {
-  return health && health->canLoseHp && (tag == health->tagIt || tag == "hudood");
+  return health && health->canLoseHp && (tag == health->tagIt || tag == tags::kHudood);
 }
 
 void HitFeedback::onCollisionEnter(const engine::Collision& collision) {

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.hpp"
 #include "game/progress/saved_progress.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -15,7 +16,7 @@ bool LastLifeMark::heartShown() const {
   if (!bar) return false;
   for (const engine::Transform* child : bar->transform().children()) {
     const engine::GameObject& object = child->gameObject();
-    if (object.compareTag("Heart") && object.activeInHierarchy() && !object.destroyed()) return true;
+    if (object.compareTag(tags::kHeart) && object.activeInHierarchy() && !object.destroyed()) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -11,8 +12,8 @@ void PickupPop::onCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject) return;
   // The pickup may be gone already (its own trigger removes it in the same step); its pose still reads.
   const engine::Vec3 where = collision.gameObject->transform().position();
-  if (collision.tag() == "coin") pop(coinPop, where);
-  if (collision.tag() == "Money") pop(moneyPop, where);
+  if (collision.tag() == tags::kCoin) pop(coinPop, where);
+  if (collision.tag() == tags::kMoney) pop(moneyPop, where);
 }
 
 void PickupPop::pop(const TemplateRef& label, engine::Vec3 where) {

@@ -7,6 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/url.hpp"
 #include "game/progress/saved_progress.hpp"
+#include "game/vocab/animator_params.hpp"
 
 namespace game {
 
@@ -77,15 +78,15 @@ void buttonsManager::Music() {
 
 void buttonsManager::openSettings() {
   if (!panelAnimator) return;
-  panelAnimator->setTrigger("Exist");
-  panelAnimator->resetTrigger("hidden");
+  panelAnimator->setTrigger(animator_params::kExist);
+  panelAnimator->resetTrigger(animator_params::kHidden);
 }
 
 void buttonsManager::closeSettings() {
   debugLog("Exit work");
   if (!panelAnimator) return;
-  panelAnimator->setTrigger("hidden");
-  panelAnimator->resetTrigger("Exist");
+  panelAnimator->setTrigger(animator_params::kHidden);
+  panelAnimator->resetTrigger(animator_params::kExist);
 }
 
 void buttonsManager::GoToShop() { engine().loadScene("shopScene"); }

@@ -8,13 +8,14 @@
 #include "engine/component.hpp"
 #include "engine/material.hpp"
 #include "game/vocab/refs.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
 class SelectionManager : public engine::Component {
  public:
   // Set by the scene; the defaults stand where it sets nothing.
-  std::string selectableTag = "Selectable";
+  std::string selectableTag{tags::kSelectable};
   engine::MaterialRef highlightMaterial;
   engine::MaterialRef defaultMaterial;
 

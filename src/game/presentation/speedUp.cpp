@@ -3,6 +3,7 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -65,8 +66,8 @@ void speedUp::update() {
 
 void speedUp::onTriggerEnter(engine::Collider& other) {
   const engine::GameObject& marker = other.gameObject();
-  if (marker.compareTag("Mebabae")) whiteParticles = true;
-  if (marker.compareTag("Mehoney")) whiteParticles = false;
+  if (marker.compareTag(tags::kMebabae)) whiteParticles = true;
+  if (marker.compareTag(tags::kMehoney)) whiteParticles = false;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/collider.hpp"
 #include "engine/game_object.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -22,8 +23,8 @@ void change::start() {
 
 void change::onTriggerEnter(engine::Collider& other) {
   const engine::GameObject& marker = other.gameObject();
-  if (marker.compareTag("Mebabae")) give(whiteMode);
-  if (marker.compareTag("Mehoney")) give(blackMode);
+  if (marker.compareTag(tags::kMebabae)) give(whiteMode);
+  if (marker.compareTag(tags::kMehoney)) give(blackMode);
 }
 
 void change::give(const engine::MaterialRef& material) {

@@ -3,12 +3,10 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "game/progress/saved_progress.hpp"
+#include "game/vocab/animator_params.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
-
-namespace {
-constexpr const char* kHeart = "Heart";
-}
 
 void healthScript::start() {
   coinInSingleGame = 0;
@@ -22,7 +20,7 @@ void healthScript::start() {
 }
 
 void healthScript::removeBars() {
-  for (engine::GameObject* bar : engine().findWithTag(kHeart)) engine().destroy(bar);
+  for (engine::GameObject* bar : engine().findWithTag(tags::kHeart)) engine().destroy(bar);
 }
 
 void healthScript::placeBar(int index) {
@@ -43,7 +41,7 @@ void healthScript::onCollisionEnter(const engine::Collision& c) {
   const std::string& t = c.tag();
   progress::SavedProgress saved(prefs());
 
-  if ((t == tagIt || t == "hudood") && canLoseHp) {
+  if ((t == tagIt || t == tags::kHudood) && canLoseHp) {
     x -= 1;
     removeBars();
     if (x >= 0) {
@@ -53,7 +51,7 @@ void healthScript::onCollisionEnter(const engine::Collision& c) {
     }
   }
 
-  if (t == "restoreHp1") {
+  if (t == tags::kRestoreHp1) {
     if (x <= 3) {
       play(itemAudioPlayer, itemAudioClip);
       if (c.gameObject) placeEffect(hpParticle, *c.gameObject);
@@ -70,26 +68,26 @@ void healthScript::onCollisionEnter(const engine::Collision& c) {
       x += 1;
       if (x >= 0) {
         // The single removal takes the most recent bar, so exactly one bar shows afterwards.
-        const auto bars = engine().findWithTag(kHeart);
+        const auto bars = engine().findWithTag(tags::kHeart);
         if (!bars.empty()) engine().destroy(bars.back());
         placeBar(x);
       }
     }
   }
 
-  if (t == "zawardow") {
+  if (t == tags::kZawardow) {
     play(itemAudioPlayer, itemAudioClip);
     zawardow();
   }
 
-  if (t == "coin") {
+  if (t == tags::kCoin) {
     play(coinsAudioPlayer, coinsAudioClip);
     if (c.gameObject) placeEffect(coinParticle, *c.gameObject);
     coinInSingleGame += 10;
     saved.setCoinsInSingleGame(coinInSingleGame);
   }
 
-  if (t == "Money") {
+  if (t == tags::kMoney) {
     play(moneyAudioPlayer, moneyAudioClip);
     if (c.gameObject) placeEffect(moneyParticle, *c.gameObject);
     moneyInSingleGame += 1;
@@ -108,15 +106,15 @@ void healthScript::zawardow() {
 void healthScript::update() {
   if (!stopTheTime) return;
   if (spaceAnim) {
-    spaceAnim->setTrigger("spaceAnimOn");
-    spaceAnim->resetTrigger("spaceAnimOff");
+    spaceAnim->setTrigger(animator_params::kSpaceAnimOn);
+    spaceAnim->resetTrigger(animator_params::kSpaceAnimOff);
   }
   zawardowTimer -= static_cast<float>(time().unscaledDeltaTime());
   debugLog(engine::formatNumber(zawardowTimer));
   if (zawardowTimer <= 0) {
     if (spaceAnim) {
-      spaceAnim->setTrigger("spaceAnimOff");
-      spaceAnim->resetTrigger("spaceAnimOn");
+      spaceAnim->setTrigger(animator_params::kSpaceAnimOff);
+      spaceAnim->resetTrigger(animator_params::kSpaceAnimOn);
     }
     // Time held at 0 (the pause menu, the ready countdown of a continue) stays held: the pause wins, and its
     // resume gives time back.

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/progress/saved_progress.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void losing::Losing() {
   show(moneyText, saved.moneyInSingleGame());
   if (losingPanel) losingPanel->setActive(true);
   for (const ObjectRef& member : unAcitveMe) {
-    for (engine::GameObject* doomed : engine().findWithTag("DestroyWhenLosing")) engine().destroy(doomed);
+    for (engine::GameObject* doomed : engine().findWithTag(tags::kDestroyWhenLosing)) engine().destroy(doomed);
     // The height freeze joins the body's own constraints: a character whose rotation came free would pitch
     // over once a continue lets it fly again.
     if (rb) rb->setConstraints(rb->constraints() | engine::RigidbodyConstraints::FreezePositionY);

@@ -3,6 +3,8 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "game/vocab/animator_params.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -22,8 +24,8 @@ void movee::fixedUpdate() {
   if (!isFly) return;
   debugLog("I flyyyyyy");
   if (wingsAnim) {
-    wingsAnim->setTrigger("showWings");
-    wingsAnim->resetTrigger("hideWings");
+    wingsAnim->setTrigger(animator_params::kShowWings);
+    wingsAnim->resetTrigger(animator_params::kHideWings);
   }
   if (cloud) {
     engine::Transform& own = transform();
@@ -35,8 +37,8 @@ void movee::fixedUpdate() {
   if (timer <= 0) {
     canCloseTheFloor = true;
     if (wingsAnim) {
-      wingsAnim->resetTrigger("showWings");
-      wingsAnim->setTrigger("hideWings");
+      wingsAnim->resetTrigger(animator_params::kShowWings);
+      wingsAnim->setTrigger(animator_params::kHideWings);
     }
     isFly = false;
     falling = true;
@@ -53,7 +55,7 @@ void movee::update() {
 
 void movee::onCollisionEnter(const engine::Collision& c) {
   debugLog("SKINCOLLISIONiSwoRK");
-  if (c.tag() != "flyingHigh") return;
+  if (c.tag() != tags::kFlyingHigh) return;
   timer = 5;
   closeTheFloor = false;
   canCloseTheFloor = false;

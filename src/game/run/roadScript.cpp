@@ -2,6 +2,8 @@
 
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
+#include "game/vocab/animator_params.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -9,8 +11,8 @@ void roadScript::start() { anim = sun ? sun->getComponent<engine::Animator>() : 
 
 void roadScript::onTriggerEnter(engine::Collider& other) {
   const engine::GameObject& passed = other.gameObject();
-  if (passed.compareTag("firstPlane")) addPlane(blackPlane);
-  if (passed.compareTag("secondPlane")) addPlane(whitePlane);
+  if (passed.compareTag(tags::kFirstPlane)) addPlane(blackPlane);
+  if (passed.compareTag(tags::kSecondPlane)) addPlane(whitePlane);
 }
 
 void roadScript::addPlane(const TemplateRef& plane) {
@@ -18,8 +20,8 @@ void roadScript::addPlane(const TemplateRef& plane) {
   const engine::Vec3 origin = startPose ? startPose->transform().position() : engine::Vec3(0.0f);
   if (plane) engine().spawn(plane, {origin.x, origin.y - 1.0f, origin.z + nextStep}, engine::kIdentity);
   if (anim) {
-    anim->setTrigger("on");
-    anim->setTrigger("off");
+    anim->setTrigger(animator_params::kOn);
+    anim->setTrigger(animator_params::kOff);
   }
 }
 

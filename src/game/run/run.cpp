@@ -4,6 +4,7 @@
 
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void run::update() {
 }
 
 void run::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag("setARoad")) currentScore += 1;
+  if (other.gameObject().compareTag(tags::kSetARoad)) currentScore += 1;
 }
 
 }  // namespace game

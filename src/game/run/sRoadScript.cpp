@@ -3,6 +3,7 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "game/progress/saved_progress.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -91,7 +92,7 @@ void sRoadScript::update() {
 }
 
 void sRoadScript::onTriggerEnter(engine::Collider& other) {
-  if (!other.gameObject().compareTag("setARoad")) return;
+  if (!other.gameObject().compareTag(tags::kSetARoad)) return;
   progress::SavedProgress saved(prefs());
   if (saved.runLost()) canInstaint = false;
   currentScore += 5;

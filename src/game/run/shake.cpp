@@ -2,6 +2,8 @@
 
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
+#include "game/vocab/animator_params.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace game {
 
@@ -18,16 +20,16 @@ void shake::update() {
 
 void shake::onCollisionEnter(const engine::Collision& c) {
   const std::string& t = c.tag();
-  if (t == tagName || t == "hudood") shaking = true;
-  if (t != "hudood" && t != "tutorialWalls" && destroy) engine().destroy(c.gameObject);
+  if (t == tagName || t == tags::kHudood) shaking = true;
+  if (t != tags::kHudood && t != tags::kTutorialWalls && destroy) engine().destroy(c.gameObject);
 }
 
 void shake::IsShake() {
-  if (anim) anim->setBool("shake", true);
+  if (anim) anim->setBool(animator_params::kShake, true);
 }
 
 void shake::IsNotShake() {
-  if (anim) anim->setBool("shake", false);
+  if (anim) anim->setBool(animator_params::kShake, false);
   timer = restTimer;
 }
 

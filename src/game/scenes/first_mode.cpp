@@ -34,6 +34,8 @@
 #include "game/scenes/first_mode_looks.hpp"
 #include "game/scenes/run_looks.hpp"
 #include "game/scenes/ui_size.hpp"
+#include "game/vocab/animator_params.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -107,8 +109,8 @@ GameObject& buildSun(engine::Engine& engine, const FirstModeLooks& looks, GameOb
   flare->scale("", {{0.0f, Vec3(14)}, {0.12f, Vec3(peak)}, {0.5f, Vec3(14)}});
   anim.addState("Glow", glow);
   anim.addState("Flare", flare);
-  anim.addTransition(engine::AnimatorTransition::onTrigger("Glow", "Flare", "on"));
-  engine::AnimatorTransition back = engine::AnimatorTransition::onTrigger("Flare", "Glow", "off");
+  anim.addTransition(engine::AnimatorTransition::onTrigger("Glow", "Flare", animator_params::kOn));
+  engine::AnimatorTransition back = engine::AnimatorTransition::onTrigger("Flare", "Glow", animator_params::kOff);
   back.afterEnd = true;
   anim.addTransition(back);
   return sun;
@@ -117,7 +119,7 @@ GameObject& buildSun(engine::Engine& engine, const FirstModeLooks& looks, GameOb
 // The ball, with a grey band round it that shows on either colour of plane.
 GameObject& buildRunner(engine::Engine& engine, const FirstModeLooks& looks) {
   GameObject& runner = engine.createObject("Runner");
-  runner.setTag("Player");
+  runner.setTag(tags::kPlayer);
   runner.setLayer(kRunnerLayer);
   runner.transform().setPosition({0, kLineY + 0.5f, -3});
   auto& body = runner.addComponent<engine::Rigidbody>();
@@ -259,7 +261,7 @@ void buildFirstMode(engine::Engine& engine) {
   GameObject& lookAhead = engine.createObject("LookAhead", &track);
   lookAhead.transform().setLocalPosition({0, kLineY + 0.5f, 9});
   GameObject& cameraObject = engine.createObject("Main Camera");
-  cameraObject.setTag("MainCamera");
+  cameraObject.setTag(tags::kMainCamera);
   cameraObject.transform().setPosition({0, kLineY + 4.3f, -11.5f});
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.backgroundColor = kSky;

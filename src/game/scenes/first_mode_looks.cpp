@@ -3,6 +3,7 @@
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
 #include "game/scenes/run_looks.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -16,7 +17,7 @@ using Looks = std::shared_ptr<const FirstModeLooks>;
 constexpr float kOrbX = 2.4f;
 
 // A plane: the floor the runner rolls on and, across its middle, the trigger that counts it as passed.
-void buildPlane(GameObject& root, const FirstModeLooks& looks, const char* tag, const engine::MaterialRef& floor) {
+void buildPlane(GameObject& root, const FirstModeLooks& looks, std::string_view tag, const engine::MaterialRef& floor) {
   root.setTag(tag);
   root.setLayer(kLineLayer);
   auto& ground = root.addComponent<engine::BoxCollider>();
@@ -33,7 +34,8 @@ void buildPlane(GameObject& root, const FirstModeLooks& looks, const char* tag, 
   }
 }
 
-void addOrb(GameObject& plane, const FirstModeLooks& looks, const char* tag, float x, const engine::MaterialRef& look) {
+void addOrb(GameObject& plane, const FirstModeLooks& looks, std::string_view tag, float x,
+            const engine::MaterialRef& look) {
   GameObject& orb = addPart(plane, "Orb", looks.sphere, look, {x, 0.75f, 0}, Vec3(0.9f));
   orb.setTag(tag);
   auto& trigger = orb.addComponent<engine::SphereCollider>();
@@ -61,14 +63,14 @@ FirstModeLooks::FirstModeLooks()
 FirstModeTemplates makeFirstModeTemplates(Looks looks) {
   FirstModeTemplates t;
   t.whitePlane = engine::makeTemplate("WhitePlane", [looks](GameObject& root) {
-    buildPlane(root, *looks, "firstPlane", looks->white);
-    addOrb(root, *looks, "Mehoney", -kOrbX, looks->orbBlack);
+    buildPlane(root, *looks, tags::kFirstPlane, looks->white);
+    addOrb(root, *looks, tags::kMehoney, -kOrbX, looks->orbBlack);
   });
   t.blackPlane = engine::makeTemplate("BlackPlane", [looks](GameObject& root) {
-    buildPlane(root, *looks, "secondPlane", looks->black);
-    addOrb(root, *looks, "Mebabae", kOrbX, looks->orbWhite);
+    buildPlane(root, *looks, tags::kSecondPlane, looks->black);
+    addOrb(root, *looks, tags::kMebabae, kOrbX, looks->orbWhite);
     GameObject& gate = root.engine().createObject("Gate", &root);
-    gate.setTag("setARoad");
+    gate.setTag(tags::kSetARoad);
     auto& trigger = gate.addComponent<engine::BoxCollider>();
     trigger.setSize({kPlaneWidth, 4, 0.6f});
     trigger.setCenter({0, 2, 0});

@@ -12,6 +12,7 @@
 #include "engine/particle_system.hpp"
 #include "engine/render.hpp"
 #include "engine/screen.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -139,7 +140,7 @@ void buildGallery(engine::Engine& engine) {
   auto* library = engine.findService<assets::SpriteLibrary>();
 
   auto& cameraObject = engine.createObject("Main Camera");
-  cameraObject.setTag("MainCamera");
+  cameraObject.setTag(tags::kMainCamera);
   cameraObject.transform().setPosition({0.0f, 3.4f, -10.0f});
   cameraObject.transform().lookAt({0.0f, 0.6f, 2.0f});
   auto& camera = cameraObject.addComponent<engine::Camera>();

@@ -11,6 +11,7 @@
 #include "game/assets/sprite_library.hpp"
 #include "game/kit/FitInCanvas.hpp"
 #include "game/kit/StillWhenMotionReduced.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes::menu {
 
@@ -22,7 +23,7 @@ using engine::ui::ElementDef;
 
 void addCamera(engine::Engine& engine) {
   GameObject& camera = engine.createObject("Main Camera");
-  camera.setTag("MainCamera");
+  camera.setTag(tags::kMainCamera);
   camera.addComponent<engine::Camera>().backgroundColor = Color{0.45f, 0.68f, 0.95f, 1};
 }
 

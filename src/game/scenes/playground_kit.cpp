@@ -12,6 +12,7 @@
 #include "game/kit/FitFieldOfView.hpp"
 #include "game/kit/FitInCanvas.hpp"
 #include "game/kit/WorldLabel.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes::playground {
 
@@ -26,7 +27,7 @@ engine::Camera& stationCamera(engine::GameObject& world, const std::string& name
                               engine::Vec3 target, float fieldOfView, float minHorizontalFieldOfView,
                               engine::Color background) {
   engine::GameObject& object = world.engine().createObject(name, &world);
-  object.setTag("MainCamera");
+  object.setTag(tags::kMainCamera);
   object.transform().setPosition(position);
   object.transform().lookAt(target);
   auto& camera = object.addComponent<engine::Camera>();

@@ -22,6 +22,7 @@
 #include "game/presentation/speedUp.hpp"
 #include "game/scenes/playground_kit.hpp"
 #include "game/scenes/playground_stations.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes::playground {
 
@@ -76,7 +77,7 @@ void buildTurbo(GameObject& world, GameObject& ui) {
   for (float z = 45; z < kRunwayLength - 80; z += kArchSpacing, ++n) {
     const bool isWhite = n % 2 == 0;
     GameObject& arch = engine.createObject(isWhite ? "WhiteArch" : "DarkArch", &world);
-    arch.setTag(isWhite ? "Mebabae" : "Mehoney");
+    arch.setTag(isWhite ? tags::kMebabae : tags::kMehoney);
     arch.transform().setLocalPosition({0, 0, z});
     auto& trigger = arch.addComponent<engine::BoxCollider>();
     trigger.setSize({24, 14, 1});
@@ -107,7 +108,7 @@ void buildTurbo(GameObject& world, GameObject& ui) {
   follow.player = craft;
   follow.smoothSpeed = 0.12f;
   GameObject& cameraObject = engine.createObject("TurboCamera", &rig);
-  cameraObject.setTag("MainCamera");
+  cameraObject.setTag(tags::kMainCamera);
   cameraObject.transform().setLocalPosition({0, 2.4f, -10});
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.backgroundColor = kDusk;
@@ -238,7 +239,7 @@ void buildHook(GameObject& world, GameObject& ui) {
   for (Vec3 at : crystals) {
     GameObject& gem = block(world, "Crystal" + std::to_string(index++), crystal, at, Vec3(1.4f));
     gem.transform().setLocalEulerAngles({45, 0, 45});
-    gem.setTag("Selectable");
+    gem.setTag(tags::kSelectable);
   }
   const Vec3 rocks[] = {{-7, 8, 0}, {6, 9, 0}};
   index = 1;

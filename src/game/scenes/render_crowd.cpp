@@ -9,6 +9,7 @@
 #include "engine/mesh_renderer.hpp"
 #include "engine/particle_system.hpp"
 #include "engine/render.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -41,7 +42,7 @@ void buildRenderCrowd(engine::Engine& engine, const CrowdSize& size) {
     renderer->settings().fogEndDistance = 70.0f;
   }
   auto& camera = engine.createObject("Main Camera");
-  camera.setTag("MainCamera");
+  camera.setTag(tags::kMainCamera);
   camera.transform().setPosition({0, 6, -14});
   camera.transform().lookAt({0, 0, 12});
   camera.addComponent<engine::Camera>();

@@ -14,6 +14,7 @@
 #include "game/progress/saved_progress.hpp"
 #include "game/scenes/menu_kit.hpp"
 #include "game/scenes/ui_size.hpp"
+#include "game/vocab/animator_params.hpp"
 
 namespace scenes {
 
@@ -342,8 +343,8 @@ void addTimeStopOverlay(GameObject& canvas, const Layout& l, RunCanvas& ui) {
                 {0.6f, Color{0.45f, 0.25f, 0.95f, l.calm ? 0.22f : 0.34f}},  // a pulse, unless calm
                 {1.2f, Color{0.45f, 0.25f, 0.95f, 0.22f}}});
   space.addState("On", on);
-  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "On", "spaceAnimOn"));
-  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Off", "spaceAnimOff"));
+  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "On", animator_params::kSpaceAnimOn));
+  space.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Off", animator_params::kSpaceAnimOff));
   ui.spaceAnim = &space;
 }
 

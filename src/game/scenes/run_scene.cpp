@@ -44,6 +44,9 @@
 #include "game/shop/skinSetter.hpp"
 #include "game/shop/tailSetter.hpp"
 #include "game/shop/wingSetter.hpp"
+#include "game/vocab/animator_params.hpp"
+#include "game/vocab/item_kinds.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -91,7 +94,7 @@ void setUpWorld(engine::Engine& engine) {
 // for a high flight.
 GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::CosmeticModels& cosmetics) {
   GameObject& player = engine.createObject("Player");
-  player.setTag("Player");
+  player.setTag(tags::kPlayer);
   player.setLayer(kPlayerLayer);
   auto& body = player.addComponent<engine::Rigidbody>();
   body.setConstraints(engine::RigidbodyConstraints::FreezeRotation);
@@ -108,11 +111,11 @@ GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::C
   addPart(bigWings, "Right", looks.cube, looks.wing, {2.4f, 0.4f, 0}, {3.4f, 0.14f, 1.5f}, {0, 0, -18});
   // Under the model, so that the dressed character wobbles when it is hit.
   engine.createObject("SkinPlace", &model).addComponent<game::skinSetter>().skins =
-      cosmetics.templates(assets::CosmeticKind::Skin);
+      cosmetics.templates(progress::ItemKind::Skin);
   engine.createObject("WingPlace", &model).addComponent<game::wingSetter>().wings =
-      cosmetics.templates(assets::CosmeticKind::Wing);
+      cosmetics.templates(progress::ItemKind::Wing);
   engine.createObject("TailPlace", &model).addComponent<game::tailSetter>().tails =
-      cosmetics.templates(assets::CosmeticKind::Tail);
+      cosmetics.templates(progress::ItemKind::Tail);
 
   auto& wings = player.addComponent<engine::Animator>();
   auto folded = std::make_shared<engine::AnimationClip>("Folded", 0.25f);
@@ -122,8 +125,8 @@ GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::C
   open->rotation("Model/BigWings", {{0.0f, Vec3(0, 0, 8)}, {0.3f, Vec3(0, 0, -8)}, {0.6f, Vec3(0, 0, 8)}});
   wings.addState("Folded", folded);
   wings.addState("Open", open);
-  wings.addTransition(engine::AnimatorTransition::onTrigger("Folded", "Open", "showWings"));
-  wings.addTransition(engine::AnimatorTransition::onTrigger("Open", "Folded", "hideWings"));
+  wings.addTransition(engine::AnimatorTransition::onTrigger("Folded", "Open", animator_params::kShowWings));
+  wings.addTransition(engine::AnimatorTransition::onTrigger("Open", "Folded", animator_params::kHideWings));
 
   // A hit makes the body wobble while the shake lasts.
   auto& wobble = model.addComponent<engine::Animator>();
@@ -134,12 +137,12 @@ GameObject& buildPlayer(engine::Engine& engine, const RunLooks& looks, assets::C
                     {{0.0f, Vec3(-0.25f, 0.1f, 0)}, {0.06f, Vec3(0.25f, -0.1f, 0)}, {0.12f, Vec3(-0.25f, 0.1f, 0)}});
   wobble.addState("Still", still);
   wobble.addState("Shaking", shaking);
-  wobble.addTransition(engine::AnimatorTransition::onBool("Still", "Shaking", "shake", true));
-  wobble.addTransition(engine::AnimatorTransition::onBool("Shaking", "Still", "shake", false));
+  wobble.addTransition(engine::AnimatorTransition::onBool("Still", "Shaking", animator_params::kShake, true));
+  wobble.addTransition(engine::AnimatorTransition::onBool("Shaking", "Still", animator_params::kShake, false));
   auto& reaction = player.addComponent<game::shake>();
   reaction.anim = wobble;
   reaction.restTimer = 0.45f;
-  reaction.tagName = "Obstacle";
+  reaction.tagName = tags::kObstacle;
   reaction.destroy = true;  // a barrier that was hit breaks away; walls stay
   return player;
 }
@@ -164,12 +167,13 @@ Rig buildRig(engine::Engine& engine, const RunLooks& looks, GameObject& player) 
   };
   // Floors carry the wall tag that the player's shake reaction spares (it breaks away anything else it hits)
   // and that does no damage.
-  solid("Ground", {0, kGroundY - 0.5f, 0}, {kHalfWidth * 2 + 40, 1, kRigLength}, looks.ground).setTag("tutorialWalls");
+  solid("Ground", {0, kGroundY - 0.5f, 0}, {kHalfWidth * 2 + 40, 1, kRigLength}, looks.ground)
+      .setTag(tags::kTutorialWalls);
   addPart(corridor, "Stripe", looks.cube, looks.roadStripe, {0, kGroundY + 0.02f, centre}, {1.2f, 0.05f, kRigLength});
-  solid("LeftWall", {-kHalfWidth - 0.5f, 0, 0}, {1, 40, kRigLength}, looks.wall).setTag("hudood");
-  solid("RightWall", {kHalfWidth + 0.5f, 0, 0}, {1, 40, kRigLength}, looks.wall).setTag("hudood");
+  solid("LeftWall", {-kHalfWidth - 0.5f, 0, 0}, {1, 40, kRigLength}, looks.wall).setTag(tags::kHudood);
+  solid("RightWall", {kHalfWidth + 0.5f, 0, 0}, {1, 40, kRigLength}, looks.wall).setTag(tags::kHudood);
   rig.skyFloor = &solid("SkyFloor", {0, kSkyFloorY + 0.5f, 0}, {kHalfWidth * 2, 1, kRigLength}, looks.skyFloor);
-  rig.skyFloor->setTag("tutorialWalls");
+  rig.skyFloor->setTag(tags::kTutorialWalls);
   // Rails along the walls' edges make the border readable through the glass.
   for (float side : {-1.0f, 1.0f}) {
     for (float y : {kGroundY + 0.3f, kSkyFloorY}) {
@@ -217,7 +221,7 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
 
   // Camera rig: trails the player every physics step and looks at it.
   GameObject& cameraRig = engine.createObject("CameraRig");
-  cameraRig.setTag("MainCamera");
+  cameraRig.setTag(tags::kMainCamera);
   // A hit shakes it (camShake marks the rig that shakes); the shake comes before the follower, so that it takes
   // its offset back before every follow step.
   cameraRig.addComponent<game::camShake>();
@@ -315,9 +319,10 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   flight.floor = *rig.skyFloor;
   flight.theClosingY = *rig.closingMark;
   flight.theStupidWhoFlying = player;
-  auto& bounds = player.addComponent<game::CorridorBounds>();  // after the flight, so it corrects each step's move
+  auto& bounds = player.addComponent<game::CorridorBounds>();
   bounds.halfWidth = kHalfWidth;
   bounds.radius = 0.9f;
+  bounds.mover = flight;
   ui.fly->onPress.add(engine::bindAction(flight, &game::movee::canfly));
   ui.fly->onRelease.add(engine::bindAction(flight, &game::movee::cantFly));
   ui.turbo->onPress.add(engine::bindAction(road, &game::sRoadScript::turboDown));
@@ -337,7 +342,7 @@ void buildRunScene(engine::Engine& engine, bool portrait, const std::string& sce
   health.health = 5;
   health.canvas = *ui.healthBar;
   health.healthBar = templates.healthBars;
-  health.tagIt = "Obstacle";
+  health.tagIt = tags::kObstacle;
   health.healthParticles = templates.healRing;
   health.healthParticlesParent = player;
   health.spaceAnim = *ui.spaceAnim;

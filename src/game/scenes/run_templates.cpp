@@ -16,6 +16,7 @@
 #include "game/run/destroyMySelf.hpp"
 #include "game/run/powers.hpp"
 #include "game/scenes/run_layers.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -29,7 +30,7 @@ using Looks = std::shared_ptr<const RunLooks>;
 // A pickup's solid collider (which the player's health counts) and its trigger
 // (which removes it) have the same shape and size, so both contacts begin in
 // the same step.
-void makePickup(GameObject& root, const char* tag, float radius) {
+void makePickup(GameObject& root, std::string_view tag, float radius) {
   root.setTag(tag);
   root.setLayer(kTrackLayer);
   root.addComponent<engine::SphereCollider>().setRadius(radius);
@@ -74,7 +75,7 @@ GameObject& spinning(GameObject& part, Vec3 degreesPerSecond) {
 
 game::TemplateRef coinTemplate(const char* name, Looks looks, engine::MaterialRef material, float size) {
   return engine::makeTemplate(name, [looks, material, size](GameObject& root) {
-    makePickup(root, "coin", 0.9f * size);
+    makePickup(root, tags::kCoin, 0.9f * size);
     GameObject& spin = spinning(root.engine().createObject("Spin", &root), {0, 160, 0});
     addPart(spin, "Face", looks->cylinder, material, {0, 0, 0}, Vec3(1.5f, 0.18f, 1.5f) * size, {90, 0, 0});
     addPart(spin, "Rim", looks->cylinder, looks->goldCoin, {0, 0, 0}, Vec3(1.2f, 0.22f, 1.2f) * size, {90, 0, 0});
@@ -102,7 +103,7 @@ game::TemplateRef burst(const char* name, Color color, int count, float speed) {
 game::TemplateRef healthBar(int hearts) {
   return engine::makeTemplate("Hearts" + std::to_string(hearts), [hearts](GameObject& root) {
     const engine::SpriteRef heart = assets::librarySprite(root.engine(), "heart");
-    root.setTag("Heart");
+    root.setTag(tags::kHeart);
     auto& rect = root.addComponent<engine::ui::RectTransform>();
     rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.setSizeDelta({44.0f * 5, 44.0f});
@@ -122,7 +123,7 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
   const float span = gateHalfWidth * 2;
 
   t.road = engine::makeTemplate("RoadGate", [looks, span, gateHalfWidth, frameLead](GameObject& root) {
-    root.setTag("setARoad");
+    root.setTag(tags::kSetARoad);
     root.setLayer(kTrackLayer);
     // The gate's trigger reaches far above the corridor: a high flight
     // passes over the gate, and a gate that is missed would leave the track
@@ -152,20 +153,20 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
              coinTemplate("StarCoin", looks, looks->starCoin, 1.2f)};
 
   t.money = engine::makeTemplate("Money", [looks](GameObject& root) {
-    makePickup(root, "Money", 1.0f);
+    makePickup(root, tags::kMoney, 1.0f);
     GameObject& spin = spinning(root.engine().createObject("Spin", &root), {0, 120, 0});
     addPart(spin, "Gem", looks->cube, looks->money, {0, 0, 0}, {1.1f, 1.1f, 1.1f}, {45, 0, 45});
   });
 
   t.cloud = engine::makeTemplate("Cloud", [looks](GameObject& root) {
-    makePickup(root, "flyingHigh", 1.6f);
+    makePickup(root, tags::kFlyingHigh, 1.6f);
     addPart(root, "Puff", looks->sphere, looks->cloud, {0, 0, 0}, {2.6f, 1.8f, 1.8f});
     addPart(root, "PuffLeft", looks->sphere, looks->cloud, {-1.3f, -0.3f, 0}, {1.8f, 1.3f, 1.4f});
     addPart(root, "PuffRight", looks->sphere, looks->cloud, {1.3f, -0.2f, 0}, {1.9f, 1.4f, 1.4f});
   });
 
   t.healthItems = {engine::makeTemplate("HealthItem", [looks](GameObject& root) {
-    makePickup(root, "restoreHp1", 1.0f);
+    makePickup(root, tags::kRestoreHp1, 1.0f);
     GameObject& spin = spinning(root.engine().createObject("Spin", &root), {0, 90, 0});
     addPart(spin, "LobeLeft", looks->sphere, looks->heart, {-0.38f, 0.2f, 0}, {0.95f, 0.95f, 0.7f});
     addPart(spin, "LobeRight", looks->sphere, looks->heart, {0.38f, 0.2f, 0}, {0.95f, 0.95f, 0.7f});
@@ -173,7 +174,7 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
   })};
 
   t.clock = engine::makeTemplate("Clock", [looks](GameObject& root) {
-    makePickup(root, "zawardow", 1.0f);
+    makePickup(root, tags::kZawardow, 1.0f);
     addPart(root, "Face", looks->cylinder, looks->clockFace, {0, 0, 0}, {1.8f, 0.2f, 1.8f}, {90, 0, 0});
     GameObject& hands = spinning(root.engine().createObject("Hands", &root), {0, 0, -240});
     hands.transform().setLocalPosition({0, 0, -0.15f});
@@ -183,7 +184,7 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
 
   auto barrier = [looks](const char* name, Vec3 size) {
     return engine::makeTemplate(name, [looks, size](GameObject& root) {
-      root.setTag("Obstacle");
+      root.setTag(tags::kObstacle);
       root.setLayer(kTrackLayer);
       root.addComponent<engine::BoxCollider>().setSize(size);
       GameObject& look = root.engine().createObject("Look", &root);
@@ -199,7 +200,7 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
   t.fan = engine::makeTemplate("Fan", [looks](GameObject& root) {
     // The whole fan turns, so the cleanup behind the player, which removes what
     // its collider sits on, takes all of it.
-    root.setTag("Obstacle");
+    root.setTag(tags::kObstacle);
     root.setLayer(kTrackLayer);
     spinning(root, {0, 0, 70});
     root.addComponent<engine::BoxCollider>().setSize({13, 1.2f, 1});
@@ -211,7 +212,7 @@ RunTemplates makeRunTemplates(std::shared_ptr<const RunLooks> looks, float gateH
   });
 
   t.trail = engine::makeTemplate("Trail", [](GameObject& root) {
-    root.setTag("DestroyWhenLosing");
+    root.setTag(tags::kDestroyWhenLosing);
     auto& particles = root.addComponent<engine::ParticleSystem>();
     particles.startColor = Color{0.75f, 0.9f, 1.0f, 0.9f};
     particles.startLifetime = 1.2f;

@@ -18,6 +18,7 @@
 #include "game/scenes/start_menu_scene.hpp"
 #include "game/scenes/tutorial_scene.hpp"
 #include "game/scenes/ui_gallery.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -25,7 +26,7 @@ namespace {
 // A camera and nothing else: the scene that opens while the game's own scenes are being built.
 void buildEmpty(engine::Engine& engine) {
   engine::GameObject& camera = engine.createObject("Main Camera");
-  camera.setTag("MainCamera");
+  camera.setTag(tags::kMainCamera);
   camera.transform().setPosition({0.0f, 1.0f, -10.0f});
 }
 

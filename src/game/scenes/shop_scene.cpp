@@ -36,6 +36,7 @@
 #include "game/shop/wingsBuyCoins.hpp"
 #include "game/shop/wingsBuyMoney.hpp"
 #include "game/shop/wingsTakingManager.hpp"
+#include "game/vocab/tags.hpp"
 
 namespace scenes {
 
@@ -70,7 +71,7 @@ Stage buildStage(engine::Engine& engine, assets::CosmeticModels& models, const S
     renderer->settings().fog = false;
   }
   GameObject& rig = engine.createObject("Main Camera");
-  rig.setTag("MainCamera");
+  rig.setTag(tags::kMainCamera);
   auto& camera = rig.addComponent<engine::Camera>();
   camera.fieldOfView = 32;
   camera.backgroundColor = kSky;

@@ -1,6 +1,7 @@
 #include "game/scenes/start_menu_panels.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/assets/sprite_library.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "game/kit/SwitchLook.hpp"
 #include "game/scenes/menu_kit.hpp"
+#include "game/vocab/animator_params.hpp"
 
 namespace scenes {
 
@@ -56,7 +58,8 @@ engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Ve
 // A label on the left and a switch on the right, in one row of the settings
 // card.
 engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char* label, float y, const char* initial,
-                                 engine::ui::Text*& state, float cardWidth = 460) {
+                                 game::SwitchLook::Setting setting, engine::ui::Text*& state,
+                                 float cardWidth = 460) {
   // The label from 40 in from the card's left edge; the switch 40 in from its right (a narrow card: 20).
   const float inset = cardWidth < 400 ? 20.0f : 40.0f;
   const float left = -cardWidth / 2 + inset, switchX = cardWidth / 2 - inset - 70;
@@ -67,15 +70,15 @@ engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char*
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {switchX, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   auto& look = button.gameObject().addComponent<game::SwitchLook>();
-  look.label = *state;
+  look.setting = setting;
   look.face = button.getComponent<engine::ui::Image>();
   return button;
 }
 
 // A setting's name (and what it does, in small print under it) on the left, its
-// button on the right.
+// button on the right: a switch for an on/off setting, a plain button otherwise.
 engine::ui::Button& addSettingRow(GameObject& card, const char* name, const char* label, const char* hint, float y,
-                                  engine::ui::Text*& state, bool isSwitch) {
+                                  engine::ui::Text*& state, std::optional<game::SwitchLook::Setting> switchOf) {
   addLabel(card, ElementDef::at(std::string(name) + "Name", {-62, y + 12}, {196, 40}), label, 24, kInk, true,
            engine::TextAlign::MiddleLeft);
   addLabel(card, ElementDef::at(std::string(name) + "Hint", {-62, y - 22}, {196, 30}), hint, 16, kMuted, false,
@@ -83,9 +86,9 @@ engine::ui::Button& addSettingRow(GameObject& card, const char* name, const char
   engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {104, y}, {108, 58}), "OFF", kGreen, 24);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
-  if (isSwitch) {
+  if (switchOf) {
     auto& look = button.gameObject().addComponent<game::SwitchLook>();
-    look.label = *state;
+    look.setting = *switchOf;
     look.face = button.getComponent<engine::ui::Image>();
   } else {
     button.getComponent<engine::ui::Image>()->color = kBlue;
@@ -106,10 +109,13 @@ AccessibilityPanel addAccessibilityPanel(GameObject& parent, float canvasWidth) 
   // A long word for the title: a little smaller, so that it stays clear of the
   // close button.
   card.getComponentInChildren<engine::ui::Text>()->fontSize = 30;
-  panel.textSize = &addSettingRow(card, "TextSize", "Text size", "Text and buttons", 96, panel.sizeLabel, false);
+  panel.textSize = &addSettingRow(card, "TextSize", "Text size", "Text and buttons", 96, panel.sizeLabel,
+                                  std::nullopt);
   panel.reduceMotion =
-      &addSettingRow(card, "ReduceMotion", "Reduce motion", "No shaking or flashes", 2, panel.motionLabel, true);
-  panel.leftHanded = &addSettingRow(card, "LeftHanded", "Left-handed", "Fly on the left", -92, panel.handLabel, true);
+      &addSettingRow(card, "ReduceMotion", "Reduce motion", "No shaking or flashes", 2, panel.motionLabel,
+                     game::SwitchLook::Setting::ReduceMotion);
+  panel.leftHanded = &addSettingRow(card, "LeftHanded", "Left-handed", "Fly on the left", -92, panel.handLabel,
+                                    game::SwitchLook::Setting::LeftHanded);
   addLabel(card, ElementDef::at("Hint", {0, -170}, {300, 30}), "Runs use these from their next start", 16, kMuted);
   panel.root->setActive(false);
   return panel;
@@ -129,7 +135,8 @@ ControlsPanel addControlsPanel(GameObject& parent) {
   panel.sensitivity =
       &engine::ui::addSlider(card, ElementDef::at("SensitivitySlider", {0, 78}, {360, 44}), 50, 200, 100);
   panel.sensitivity->wholeNumbers = true;
-  panel.invert = &addSwitchRow(card, "Invert", "Invert tilt", 2, "OFF", panel.invertLabel);
+  panel.invert =
+      &addSwitchRow(card, "Invert", "Invert tilt", 2, "OFF", game::SwitchLook::Setting::InvertTilt, panel.invertLabel);
   panel.calibrate =
       &addRaisedButton(card, ElementDef::at("CalibrateButton", {0, -80}, {300, 64}), "Calibrate", kBlue, 28);
   // A mark at level, standing out above and below the meter's bar (which is drawn over it).
@@ -192,8 +199,10 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
   // label starts at OFF.
-  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125 + lift, "OFF", panel.soundLabel, width);
-  panel.music = &addSwitchRow(card, "Music", "Music", 45 + lift, "ON", panel.musicLabel, width);
+  panel.sound = &addSwitchRow(card, "Sound", "Sound", 125 + lift, "OFF", game::SwitchLook::Setting::Sound,
+                              panel.soundLabel, width);
+  panel.music = &addSwitchRow(card, "Music", "Music", 45 + lift, "ON", game::SwitchLook::Setting::Music,
+                              panel.musicLabel, width);
   const float across = std::min(380.0f, width - 32);
   engine::ui::addImage(card, ElementDef::at("Divider", {0, -5 + lift}, {across, 3}), Color{0.85f, 0.85f, 0.9f, 1})
       .raycastTarget = false;
@@ -249,8 +258,8 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   animator.addState("Hidden", hidden);
   animator.addState("Shown", shown);
   animator.addState("Leaving", leaving);
-  animator.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Shown", "Exist"));
-  animator.addTransition(engine::AnimatorTransition::onTrigger("Shown", "Leaving", "hidden"));
+  animator.addTransition(engine::AnimatorTransition::onTrigger(engine::kAnyState, "Shown", animator_params::kExist));
+  animator.addTransition(engine::AnimatorTransition::onTrigger("Shown", "Leaving", animator_params::kHidden));
   animator.addTransition(engine::AnimatorTransition::atEnd("Leaving", "Hidden"));
   panel.animator = &animator;
   dialog.root->setActive(false);

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_builder.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/url.hpp"
+#include "game/vocab/animator_params.hpp"
 
 namespace scenes {
 
@@ -69,13 +70,13 @@ class UiGalleryDemo : public engine::Component {
   void scrollbarMoved(float value) { show(scrollbarValue, "Scrollbar: " + fixed2(value)); }
   void pagesMoved(float value) { show(pageValue, "Pages: " + fixed2(value)); }
   void spin() {
-    if (engine::Animator* animator = spinner.get()) animator->setTrigger("spin");
+    if (engine::Animator* animator = spinner.get()) animator->setTrigger(animator_params::kSpin);
   }
   void toggleGrow() {
     engine::Animator* animator = spinner.get();
     if (!animator) return;
-    const bool big = !animator->getBool("big");
-    animator->setBool("big", big);
+    const bool big = !animator->getBool(animator_params::kBig);
+    animator->setBool(animator_params::kBig, big);
     show(growLabel, big ? "Shrink" : "Grow");
   }
   void countSpin() { show(spinCount, "Spins: " + std::to_string(++m_spins)); }
@@ -171,10 +172,10 @@ void buildAnimatedObject(engine::GameObject& canvas, UiGalleryDemo& demo, Vec2 a
   animator.addState("Spin", spinClip);
   animator.addState("Big", big);
   using Transition = engine::AnimatorTransition;
-  animator.addTransition(Transition::onTrigger("Idle", "Spin", "spin"));
+  animator.addTransition(Transition::onTrigger("Idle", "Spin", animator_params::kSpin));
   animator.addTransition(Transition::atEnd("Spin", "Idle"));
-  animator.addTransition(Transition::onBool(engine::kAnyState, "Big", "big", true));
-  animator.addTransition(Transition::onBool("Big", "Idle", "big", false));
+  animator.addTransition(Transition::onBool(engine::kAnyState, "Big", animator_params::kBig, true));
+  animator.addTransition(Transition::onBool("Big", "Idle", animator_params::kBig, false));
   animator.addEvent("Spin", 0.4f, engine::bindAction(demo, &UiGalleryDemo::countSpin));
   demo.spinner = Handle<engine::Animator>(animator);
 }

@@ -92,6 +92,59 @@ TEST(BulletContacts, APairBeginsOnceWhileItTouchesAndAgainAfterItSeparated) {
   }
 }
 
+TEST(BulletContacts, RoundCollidersBeginWithinTheContactDistanceBoxPairsAndSpherePairsOnceTheyMeet) {
+  enum Shape { Box, Sphere, Capsule };
+  struct Case {
+    Shape flyer, wall;
+    float gap;  // between the two surfaces, along x
+    bool begins;
+  };
+  const float near = engine::kContactDistance / 2, far = engine::kContactDistance * 3;
+  const Case cases[] = {
+      // The character's capsule at a border wall, as the corridor's bounds hold it.
+      {Capsule, Box, 0, true},
+      {Capsule, Box, near, true},
+      {Capsule, Box, far, false},
+      // Other pairs with a round side.
+      {Sphere, Box, near, true},
+      {Box, Sphere, near, true},
+      {Capsule, Sphere, near, true},
+      // Bullet's exact tests for two boxes and two spheres see no gap.
+      {Box, Box, 0, true},
+      {Box, Box, near, false},
+      {Sphere, Sphere, 0, true},
+      {Sphere, Sphere, near, false},
+  };
+  // Each collider is 1 m across x.
+  auto addShape = [](GameObject& object, Shape shape) {
+    if (shape == Box) object.addComponent<engine::BoxCollider>().setSize(Vec3(1));
+    if (shape == Sphere) object.addComponent<engine::SphereCollider>().setRadius(0.5f);
+    if (shape == Capsule) {
+      auto& capsule = object.addComponent<engine::CapsuleCollider>();
+      capsule.setRadius(0.5f);
+      capsule.setHeight(2.0f);
+      capsule.setDirection(engine::CapsuleCollider::Axis::Z);
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flyer " << c.flyer << ", wall " << c.wall << ", gap " << c.gap);
+    Journal journal;  // declared first: the engine writes to it while it shuts down
+    auto engine = makeHeadlessEngine();
+    {
+      Engine::BuildScope scope(*engine);
+      GameObject& wall = engine->createObject("Wall");
+      wall.addComponent<ContactRecorder>().journal = &journal;
+      addShape(wall, c.wall);
+      GameObject& flyer = engine->createObject("Flyer");
+      flyer.transform().setPosition({1.0f + c.gap, 0, 0});
+      flyer.addComponent<engine::Rigidbody>().setKinematic(true);
+      addShape(flyer, c.flyer);
+    }
+    engine->runFrame(kStep);
+    EXPECT_EQ(journal.all(), c.begins ? "Wall:collision:Flyer#Untagged" : "");
+  }
+}
+
 TEST(BulletContacts, CollidersRemovedBeforeTheStepReportNothing) {
   struct Case {
     const char* name;

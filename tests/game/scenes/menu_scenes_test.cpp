@@ -17,6 +17,8 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/kit/SwitchLook.hpp"
+#include "game/menus/buttonsManager.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "support/headless_engine.hpp"
@@ -62,6 +64,43 @@ TEST(MenuScenes, TheMenuPlaysItsMusicOnlyWhenTheSettingSaysSo) {
     const auto& audio = dynamic_cast<engine::HeadlessAudio&>(engine->service<engine::Audio>());
     EXPECT_EQ(audio.loopsPlaying().size(), setting == 1 ? 1u : 0u);
     EXPECT_EQ(engine->service<engine::Screen>().orientation(), engine::Orientation::Portrait);
+  }
+}
+
+TEST(MenuScenes, TheSettingsSwitchesShowTheSavedSettingsWhoeverWroteThem) {
+  auto engine = testing_support::makeHeadlessEngine();
+  scenes::registerScenes(engine->scenes());
+  progress::SavedProgress saved(engine->prefs());
+  engine->loadSceneNow("startMenu");
+  engine->runFrame(1.0 / 60);
+  // The switches are looked at while the settings panel shows.
+  for (const auto& object : engine->objects()) {
+    if (auto* manager = object->getComponent<game::buttonsManager>()) manager->openSettings();
+  }
+  for (int i = 0; i < 30; ++i) engine->runFrame(1.0 / 60);
+  auto lit = [&](const char* button) {
+    engine::GameObject* object = nullptr;
+    for (const auto& candidate : engine->objects()) {
+      if (candidate->name() == button) object = candidate.get();
+    }
+    const auto* look = object->getComponent<game::SwitchLook>();
+    const engine::Color shown = object->getComponent<engine::ui::Image>()->color;
+    EXPECT_TRUE(shown == look->on || shown == look->off) << button;
+    return shown == look->on;
+  };
+  struct Case {
+    int32_t sound, music;  // as saved
+    bool soundLit, musicLit;
+  };
+  // 0: a fresh install's sound, and the music while a rewarded ad holds it.
+  const Case cases[] = {{1, 1, true, true}, {-1, -1, false, false}, {0, 0, false, false}, {1, -1, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sound << " " << c.music);
+    saved.setSoundKey(c.sound);
+    saved.setMusicKey(c.music);
+    engine->runFrame(1.0 / 60);
+    EXPECT_EQ(lit("SoundButton"), c.soundLit);
+    EXPECT_EQ(lit("MusicButton"), c.musicLit);
   }
 }
 

@@ -1,7 +1,8 @@
 // featherline in a browser. The page calls main() once the program's files have arrived and the data folder has been
 // read back from the browser's storage; from then on the browser calls one turn of the game per display frame (the loop
 // of a desktop would block the page). The page's tilt reading reaches the input before each turn, and a hidden page
-// suspends the game at once: no turn runs until it is shown again.
+// suspends the game at once: no turn runs until it is shown again. A phone held the other way round from the scene
+// holds the game the same way while the page asks to turn it.
 
 #include <GLES3/gl3.h>
 #include <emscripten.h>
@@ -26,6 +27,7 @@ constexpr const char* kDataDir = "/featherline";
 struct WebGame {
   std::unique_ptr<app::GameSession> session;
   bool firstFrameShown = false;
+  bool held = false;  // the page covers the game and asks to turn the phone
 };
 
 WebGame& game() {
@@ -36,7 +38,7 @@ WebGame& game() {
 
 void turn() {
   WebGame& web = game();
-  if (!web.session) return;
+  if (!web.session || web.held) return;
   engine::Engine& engine = web.session->engine();
   if (const auto tilt = engine::web::pageTilt()) engine.service<engine::Input>().setDeviceAcceleration(*tilt);
   const app::MainLoop::Turn result = web.session->step();
@@ -61,6 +63,13 @@ extern "C" {
 // The page was hidden (another tab, the phone locked) or is being left: what the game holds is committed now.
 EMSCRIPTEN_KEEPALIVE void featherline_suspend() {
   if (game().session) game().session->suspendNow();
+}
+
+// The phone is held the other way round from the scene (1) or turned back (0): while held no turn runs, and the first
+// one after it counts as a normal frame.
+EMSCRIPTEN_KEEPALIVE void featherline_hold(int held) {
+  game().held = held != 0;
+  if (game().held && game().session) game().session->suspendNow();
 }
 
 // For the page's tests and benchmarks (tests/web): where `name` is on the canvas, in CSS pixels from its top-left
@@ -91,6 +100,11 @@ EMSCRIPTEN_KEEPALIVE double featherline_bench_turns(int count) {
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   }
   return emscripten_get_now() - start;
+}
+
+// How many frames the game has run.
+EMSCRIPTEN_KEEPALIVE double featherline_frames() {
+  return game().session ? static_cast<double>(game().session->engine().time().frameCount()) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* featherline_scene() {

@@ -1,7 +1,7 @@
 // The browser build played in Debian's Chromium on a phone's viewport (412 x 915 CSS pixels, touch, pixel ratio
 // 2.6), through the page as a player would: the tutorial's Skip, the menu, Play and Portrait, a run steered by
 // tilt events and lifted by touches on the fly button, a loss and the losing panel; then a reload that finds the
-// balances the run earned. The character must show in a screenshot of what the page presents, and any console
+// balances the run earned, and a sideways run that waits under the turn card until the phone is turned. The character must show in a screenshot of what the page presents, and any console
 // error or page error fails the test. Pictures are left in the output folder to look at.
 //
 // Usage: node browser_test.mjs --dist DIR [--out DIR]
@@ -100,6 +100,19 @@ try {
   const after = { coins: await phone.pref("Coins Cost"), money: await phone.pref("Money Cost"), score: await phone.pref("Score") };
   assert.deepEqual(after, earned, "the balances and the score survive a reload");
   step(`after a reload the balances are there: ${after.coins} coins, ${after.money} money`);
+
+  // A sideways run on an upright phone: the page asks to turn it, and nothing runs under the card until it is.
+  const sideways = await openGame(context, server, "?scene=secondMode&seed=3");
+  await sideways.waitFor(async () => await sideways.turnCardShown(), "the card that asks to turn the phone");
+  const heldAt = await sideways.frames();
+  await sideways.wait(1000);
+  assert.equal(await sideways.frames(), heldAt, "no frame runs while the phone is held the wrong way");
+  await sideways.page.setViewportSize({ width: 915, height: 412 });
+  await sideways.waitFor(async () => !(await sideways.turnCardShown()) && (await sideways.frames()) > heldAt + 10,
+    "the run going on once the phone is turned");
+  step("a sideways run waits under the turn card until the phone is turned");
+  assert.deepEqual(sideways.errors, [], "no console or page errors in the sideways run");
+  await sideways.page.close();
 
   assert.deepEqual(phone.errors, [], "no console or page errors");
   console.log(`browser test: passed (${steps.length} steps)`);

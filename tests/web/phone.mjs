@@ -54,6 +54,8 @@ export async function openGame(context, server, query = "", { timeout = 60000 } 
       await phone.waitForFirstFrame();
     },
     scene: () => page.evaluate(() => Module.ccall("featherline_scene", "string", [], [])),
+    frames: () => page.evaluate(() => Module.ccall("featherline_frames", "number", [], [])),
+    turnCardShown: () => page.evaluate(() => !document.getElementById("turn").hidden),
     pref: (key) => page.evaluate((k) => Module.ccall("featherline_pref_int", "number", ["string"], [k]), key),
     persists: () => page.evaluate(() => window.featherlinePage.persists),
     // Where the game sees an object, in CSS pixels of the page.

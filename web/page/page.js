@@ -71,6 +71,8 @@
     const touchDevice = navigator.maxTouchPoints > 0;
     const wrongWay = touchDevice && heldPortrait !== portrait;
     turnCard.hidden = !wrongWay;
+    // Nothing can be played under the card: the game is held (as when the page is hidden) until the phone is turned.
+    holdGame(wrongWay);
     turnPhone.className = "phone" + (portrait ? " to-portrait" : "");
     turnText.textContent = portrait ? "Turn your phone upright" : "Turn your phone sideways";
     // SDL reads the canvas's CSS size on the window's resize event and sizes its pixels by the pixel ratio.
@@ -201,6 +203,15 @@
     if (wait === 0 && !syncing) syncNow();
     else syncTimer = setTimeout(syncNow, Math.max(wait, 1));
   }
+  // Only once the game has drawn: until then the window keeps the shape it opened with, and the first scene turns it
+  // in its first frame, which a hold would never let run.
+  let held = false;
+  function holdGame(hold) {
+    held = hold;
+    const game = window.Module;
+    if (!game || page.firstFrameMs === null || typeof game._featherline_hold !== "function") return;
+    game._featherline_hold(hold ? 1 : 0);
+  }
   function leaving() {
     if (!Module.calledRun || typeof Module._featherline_suspend !== "function") return;
     Module._featherline_suspend();
@@ -273,6 +284,7 @@
       if (page.firstFrameMs !== null) return;
       page.firstFrameMs = performance.now(); // since the navigation began
       loading.hidden = true;
+      holdGame(held);
     },
   };
   window.Module = Module;

@@ -2,6 +2,7 @@
 
 #include "engine/collider.hpp"
 #include "engine/engine.hpp"
+#include "game/kit/FeedbackSound.hpp"
 #include "game/progress/saved_progress.hpp"
 #include "game/vocab/animator_params.hpp"
 #include "game/vocab/tags.hpp"
@@ -29,8 +30,9 @@ void healthScript::placeBar(int index) {
   engine().spawn(healthBar[static_cast<size_t>(index)], *canvas);
 }
 
+// Pickups sound like every other effect: only while the sound switch is on.
 void healthScript::play(const Ref<engine::AudioSource>& source, const engine::AudioClipRef& clip) {
-  if (source && clip) source->playOneShot(clip);
+  playFeedback(prefs(), source, clip);
 }
 
 void healthScript::placeEffect(const TemplateRef& effect, const engine::GameObject& where) {

@@ -116,8 +116,21 @@ TEST_F(Health, CoinsAndMoneyOverwriteTheTalliesWithTheRunsOwnCounts) {
   saved.setCoinsInSingleGame(60);  // as a doubled reward would
   hit("coin");
   EXPECT_EQ(saved.coinsInSingleGame(), 40);
-  const auto played = dynamic_cast<engine::HeadlessAudio&>(engine->service<engine::Audio>()).clipsPlayedOnce();
-  EXPECT_EQ(std::count(played.begin(), played.end(), "coin"), 4);
+}
+
+// A pickup sounds only while the sound switch is on, as every effect does (a fresh install has it unset: silent).
+TEST(HealthSounds, PickupsSoundOnlyWhileTheSoundSwitchIsOn) {
+  for (const int soundKey : {1, -1, 0}) {
+    SCOPED_TRACE(soundKey);
+    HealthRig rig;
+    if (soundKey != 0) rig.saved.setSoundKey(soundKey);
+    rig.hit("coin");
+    rig.hit("Money");
+    rig.hit("zawardow");
+    const auto played = dynamic_cast<engine::HeadlessAudio&>(rig.engine->service<engine::Audio>()).clipsPlayedOnce();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "coin"), soundKey == 1 ? 1 : 0);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "item"), soundKey == 1 ? 1 : 0);
+  }
 }
 
 TEST_F(Health, CanLoseHpOffMakesThePlayerImmuneButPickupsStillWork) {

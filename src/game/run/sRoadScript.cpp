@@ -56,7 +56,19 @@ void sRoadScript::placeBarrier(float z) {
   engine().spawn(*chosen, at, engine::fromEulerDegrees({0.0f, 0.0f, angle}));
 }
 
+// The trigger met in the lost run placed no road, so no later trigger would come and only a golden mode (which needs
+// triggers) would build again: a continued run resumes ahead of the runner, as the end of a golden mode does, but
+// without a barrier right in front of a character that has only just been put back.
+void sRoadScript::resumeAfterContinue() {
+  buildingCutByLoss = false;
+  if (goldenMode()) return;  // its end builds again
+  nextStep = transform().position().z + speed;
+  canInstaint = true;
+  if (roadSetter) engine().spawn(roadSetter, {0.0f, 0.0f, nextStep}, engine::kIdentity);
+}
+
 void sRoadScript::update() {
+  if (buildingCutByLoss && !progress::SavedProgress(prefs()).runLost()) resumeAfterContinue();
   if (scoreText) scoreText->text = std::to_string(currentScore);
   if (timer >= 0) timer -= static_cast<float>(time().deltaTime());
 
@@ -94,7 +106,10 @@ void sRoadScript::update() {
 void sRoadScript::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(tags::kSetARoad)) return;
   progress::SavedProgress saved(prefs());
-  if (saved.runLost()) canInstaint = false;
+  if (saved.runLost()) {
+    canInstaint = false;
+    buildingCutByLoss = true;
+  }
   currentScore += 5;
   unOfficalCurrentScore += 5;
   saved.setScore(currentScore);

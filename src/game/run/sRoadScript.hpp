@@ -61,10 +61,13 @@ class sRoadScript : public engine::Component {
   void placePickup(const TemplateList& pickups);
   void placeBarrier(float z);
   float startZ() const;
+  void resumeAfterContinue();
 
   int setFanPossible = 0;
   float timer = 50;
   bool canInstaint = true;
+  // A road trigger met while the run was lost built nothing; a continue then has to build again (see update).
+  bool buildingCutByLoss = false;
   int currentScore = 0;
   int unOfficalCurrentScore = 0;
   float goldeModeTimer = 8;

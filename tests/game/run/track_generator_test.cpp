@@ -157,6 +157,32 @@ TEST_F(TrackGenerator, ALostRunStillScoresButBuildsNothingUntilAGoldenModeEnds) 
   EXPECT_FALSE(road->spawnAllowed());
 }
 
+// A continue puts a lost run back on its way: the trigger met while it was lost built nothing, so the next frame
+// builds a segment ahead of the runner (no barrier at once), and the triggers build on from there.
+TEST_F(TrackGenerator, AContinuedRunBuildsAgainFromAheadOfTheRunner) {
+  frames(1);
+  runner->transform().setPosition({0, 0, 300});
+  progress::SavedProgress(engine->prefs()).setRunLost(true);
+  pass();
+  frames(5);
+  EXPECT_FALSE(road->spawnAllowed());
+  EXPECT_EQ(placed()["Road"], 0);
+  progress::SavedProgress(engine->prefs()).setRunLost(false);  // the continue
+  frames(1);
+  EXPECT_TRUE(road->spawnAllowed());
+  auto counts = placed();
+  ASSERT_EQ(counts["Road"], 1);
+  EXPECT_EQ(counts["Barrier"], 0);
+  for (const auto& object : engine->objects()) {
+    if (object->name() == "Road") {
+      EXPECT_GT(object->transform().position().z, runner->transform().position().z);
+    }
+  }
+  pass();
+  EXPECT_EQ(placed()["Road"], 2);
+  EXPECT_EQ(placed()["Barrier"], 1);
+}
+
 TEST_F(TrackGenerator, GoldenModeComesAt150Then175Then200AndLastsEightRealSeconds) {
   frames(1);
   const int gatesBefore[] = {30, 35, 40};

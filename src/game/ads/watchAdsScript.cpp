@@ -12,6 +12,14 @@ void watchAdsScript::start() {
   audioManaging = true;
 }
 
+void watchAdsScript::update() {
+  if (!m_showWhenScreenFree) return;
+  const auto* ads = engine().findService<engine::AdService>();
+  if (ads && ads->fullScreenAdShowing()) return;
+  m_showWhenScreenFree = false;
+  if (rewardedAd) rewardedAd->show();
+}
+
 void watchAdsScript::Money() {
   isMoney = true;
   ShowAd();
@@ -28,6 +36,13 @@ void watchAdsScript::requestFreshAd() { rewardedAd = rewarded::requestAd(engine(
 
 void watchAdsScript::HandleRewardedAdLoaded() {
   debugLog(rewarded::loadedLine());
+  // The player asked for this ad; one that loads under another (the menu's start-up interstitial) waits for
+  // it to close rather than failing a tap the player could not see answered.
+  const auto* ads = engine().findService<engine::AdService>();
+  if (ads && ads->fullScreenAdShowing()) {
+    m_showWhenScreenFree = true;
+    return;
+  }
   if (rewardedAd) rewardedAd->show();
 }
 

@@ -18,6 +18,7 @@ class watchAdsScript : public engine::Component {
   bool isShop = false;
 
   void start() override;
+  void update() override;
   // UI actions: the reward of the next watched ad is money or coins.
   void Money();
   void Coins();
@@ -45,6 +46,7 @@ class watchAdsScript : public engine::Component {
   engine::Handle<engine::RewardedAd> m_attachedTo;  // the ad object that carries this component's handlers
   int32_t m_musicBeforeAd = 0;                      // the player's music setting, kept while an ad plays
   bool m_musicHeld = false;
+  bool m_showWhenScreenFree = false;  // loaded while another ad was on screen: shown once that one closes
 };
 
 }  // namespace game

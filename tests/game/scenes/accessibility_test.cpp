@@ -138,7 +138,8 @@ TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrin
     const char *scene, *panel, *card;
   };
   for (const Card& c : {Card{"tutorial", nullptr, "TipCard"}, Card{"startMenu", "SettingsDim", "SettingsDim/Card"},
-                        Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"}}) {
+                        Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"},
+                        Card{"startMenu", "ControlsPanel", "ControlsPanel/Card"}}) {
     SCOPED_TRACE(c.card);
     Game game;
     game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(engine::Orientation::Portrait));
@@ -171,8 +172,8 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   const View views[] = {
       {"tutorial", {}, {}},
       {"startMenu",
-       {"PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel"},
-       {"MainButtons", "PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel"}},
+       {"PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel", "ControlsPanel"},
+       {"MainButtons", "PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel", "ControlsPanel"}},
       {"thirdMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"secondMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"firstMode", {"EndPanel"}, {}},

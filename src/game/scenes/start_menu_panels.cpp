@@ -121,14 +121,14 @@ AccessibilityPanel addAccessibilityPanel(GameObject& parent, float canvasWidth) 
   return panel;
 }
 
-// As large as the settings card, which it covers. A canvas narrower than the card and its margins (a large text
-// size on an upright phone) takes a card just as narrow and a little taller: the sensitivity's value moves beside
-// a shorter slider, under its name, and the note takes two lines.
-ControlsPanel addControlsPanel(GameObject& parent, float canvasWidth) {
+// As large as the settings card (`cardSize`), which it covers. A narrower card (a large text size on an upright
+// phone) moves the sensitivity's value beside a shorter slider, under its name, and wraps the note into two lines.
+ControlsPanel addControlsPanel(GameObject& parent, Vec2 cardSize) {
   ControlsPanel panel;
-  const float width = std::min(460.0f, canvasWidth - 24);
+  const float width = cardSize.x;
   const bool narrow = width < 460;
-  const float height = narrow ? 520.0f : 500.0f;
+  // The rows with the note's second line need 520.
+  const float height = std::max(cardSize.y, narrow ? 520.0f : 500.0f);
   const Dialog dialog = addDialog(parent, "ControlsPanel", {width, height}, "Controls", "CloseControls");
   panel.root = dialog.root;
   panel.close = dialog.close;
@@ -213,8 +213,9 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   const float width = std::min(460.0f, canvasWidth - 24);
   const bool stacked = width < 2 * 190 + 3 * 12;
   const float lift = stacked ? 25.0f : 0.0f;  // every row, for the extra one at the foot
-  const Dialog dialog =
-      addDialog(*panel.root, "SettingsDim", {width, stacked ? 550.0f : 500.0f}, "Settings", "CloseSettings");
+  // Room under the last row, as tall as a landscape canvas at the normal size still holds with its margins.
+  const Vec2 cardSize(width, stacked ? 566.0f : 516.0f);
+  const Dialog dialog = addDialog(*panel.root, "SettingsDim", cardSize, "Settings", "CloseSettings");
   panel.close = dialog.close;
   GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
@@ -251,7 +252,7 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   // On the right of the card's last row, beside the links' captions.
   panel.controls =
       &addRaisedButton(card, ElementDef::at("ControlsButton", controlsAt, {190, 40}), "Controls", kBlue, 20);
-  panel.controlsPanel = addControlsPanel(*panel.root, canvasWidth);
+  panel.controlsPanel = addControlsPanel(*panel.root, cardSize);
 
   // Beside the links' captions, on the left of the card's last row.
   panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", accessibilityAt, {190, 40}),

@@ -154,6 +154,27 @@ TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrin
   }
 }
 
+TEST(Accessibility, AtTheNormalSizeTheSettingsCardsAreWholeAndKeepRoomUnderTheirLastRow) {
+  for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
+    SCOPED_TRACE(orientation == engine::Orientation::Portrait ? "portrait" : "landscape");
+    Game game;
+    game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(orientation));
+    game.load("startMenu");
+    game.find("SettingsDim").setActive(true);
+    game.find("ControlsPanel").setActive(true);
+    game.frames(2);
+    for (const char* card : {"SettingsDim/Card", "ControlsPanel/Card"}) {
+      EXPECT_FLOAT_EQ(game.find(card).transform().localScale().x, 1.0f) << card;
+    }
+    const auto box = [&](const char* name) {
+      return game.find(name).getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+    };
+    // Screen y grows downwards: the card's bottom edge has the larger y.
+    const engine::Rect card = box("SettingsDim/Card"), last = box("ControlsButton");
+    EXPECT_GE(card.y + card.height - (last.y + last.height), 10.0f);
+  }
+}
+
 TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   // A panel shown alone with what lies outside the panels, and what it covers
   // (hidden with it, as the player cannot reach it then).

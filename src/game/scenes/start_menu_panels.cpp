@@ -121,33 +121,53 @@ AccessibilityPanel addAccessibilityPanel(GameObject& parent, float canvasWidth) 
   return panel;
 }
 
-// As large as the settings card, which it covers.
-ControlsPanel addControlsPanel(GameObject& parent) {
+// As large as the settings card (`cardSize`), which it covers. A narrower card (a large text size on an upright
+// phone) moves the sensitivity's value beside a shorter slider, under its name, and wraps the note into two lines.
+ControlsPanel addControlsPanel(GameObject& parent, Vec2 cardSize) {
   ControlsPanel panel;
-  const Dialog dialog = addDialog(parent, "ControlsPanel", {460, 500}, "Controls", "CloseControls");
+  const float width = cardSize.x;
+  const bool narrow = width < 460;
+  // The rows with the note's second line need 520.
+  const float height = std::max(cardSize.y, narrow ? 520.0f : 500.0f);
+  const Dialog dialog = addDialog(parent, "ControlsPanel", {width, height}, "Controls", "CloseControls");
   panel.root = dialog.root;
   panel.close = dialog.close;
   GameObject& card = *dialog.card;
-  addLabel(card, ElementDef::at("SensitivityName", {-60, 130}, {260, 40}), "Tilt sensitivity", 28, kInk, true,
-           engine::TextAlign::MiddleLeft);
-  panel.sensitivityValue = &addLabel(card, ElementDef::at("SensitivityValue", {140, 130}, {100, 40}), "100 %", 26,
-                                     kBlue, true, engine::TextAlign::MiddleRight);
-  panel.sensitivity =
-      &engine::ui::addSlider(card, ElementDef::at("SensitivitySlider", {0, 78}, {360, 44}), 50, 200, 100);
+  const float left = -width / 2 + 20, across = width - 40;
+  const float nameY = narrow ? 140.0f : 130.0f, sliderY = narrow ? 88.0f : 78.0f;
+  const float below = narrow ? -10.0f : 0.0f;  // every row under the slider, for the note's second line
+  if (narrow) {
+    addLabel(card, ElementDef::at("SensitivityName", {0, nameY}, {across, 40}), "Tilt sensitivity", 28, kInk, true,
+             engine::TextAlign::MiddleLeft);
+  } else {
+    addLabel(card, ElementDef::at("SensitivityName", {-60, nameY}, {260, 40}), "Tilt sensitivity", 28, kInk, true,
+             engine::TextAlign::MiddleLeft);
+  }
+  const Vec2 valueAt = narrow ? Vec2(width / 2 - 20 - 45, sliderY) : Vec2(140, nameY);
+  panel.sensitivityValue = &addLabel(card, ElementDef::at("SensitivityValue", valueAt, {narrow ? 90.0f : 100.0f, 40}),
+                                     "100 %", 26, kBlue, true, engine::TextAlign::MiddleRight);
+  const float sliderWidth = narrow ? across - 90 - 12 : 360.0f;
+  const float sliderX = narrow ? left + sliderWidth / 2 : 0.0f;
+  panel.sensitivity = &engine::ui::addSlider(
+      card, ElementDef::at("SensitivitySlider", {sliderX, sliderY}, {sliderWidth, 44}), 50, 200, 100);
   panel.sensitivity->wholeNumbers = true;
-  panel.invert =
-      &addSwitchRow(card, "Invert", "Invert tilt", 2, "OFF", game::SwitchLook::Setting::InvertTilt, panel.invertLabel);
-  panel.calibrate =
-      &addRaisedButton(card, ElementDef::at("CalibrateButton", {0, -80}, {300, 64}), "Calibrate", kBlue, 28);
+  panel.invert = &addSwitchRow(card, "Invert", "Invert tilt", 2 + below, "OFF", game::SwitchLook::Setting::InvertTilt,
+                               panel.invertLabel, width);
+  const float buttonWidth = std::min(300.0f, across);
+  panel.calibrate = &addRaisedButton(card, ElementDef::at("CalibrateButton", {0, -80 + below}, {buttonWidth, 64}),
+                                     "Calibrate", kBlue, 28);
   // A mark at level, standing out above and below the meter's bar (which is drawn over it).
-  engine::ui::addImage(card, ElementDef::at("TiltLevelMark", {0, -142}, {4, 34}), kGold).raycastTarget = false;
+  engine::ui::addImage(card, ElementDef::at("TiltLevelMark", {0, -142 + below}, {4, 34}), kGold).raycastTarget =
+      false;
   // The knob only: a fill from the left edge would read as an amount, not as a direction.
-  panel.tiltMeter = &engine::ui::addSlider(card, ElementDef::at("TiltMeter", {0, -142}, {300, 26}), -1, 1, 0);
+  panel.tiltMeter =
+      &engine::ui::addSlider(card, ElementDef::at("TiltMeter", {0, -142 + below}, {buttonWidth, 26}), -1, 1, 0);
   panel.tiltMeter->interactable = false;
   panel.tiltMeter->gameObject().getComponent<engine::ui::Image>()->raycastTarget = false;
   if (auto* fill = panel.tiltMeter->fillRect.get()) fill->getComponent<engine::ui::Image>()->color.a = 0;
-  panel.calibrationNote = &addLabel(card, ElementDef::at("CalibrationNote", {0, -190}, {400, 30}),
-                                    "Hold your phone as you like, then tap Calibrate", 19, kMuted);
+  const ElementDef noteAt = narrow ? ElementDef::at("CalibrationNote", {0, -200 + below}, {across, 54})
+                                   : ElementDef::at("CalibrationNote", {0, -190}, {400, 30});
+  panel.calibrationNote = &addLabel(card, noteAt, "Hold your phone as you like, then tap Calibrate", 19, kMuted);
   panel.root->setActive(false);
   return panel;
 }
@@ -193,8 +213,9 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   const float width = std::min(460.0f, canvasWidth - 24);
   const bool stacked = width < 2 * 190 + 3 * 12;
   const float lift = stacked ? 25.0f : 0.0f;  // every row, for the extra one at the foot
-  const Dialog dialog =
-      addDialog(*panel.root, "SettingsDim", {width, stacked ? 550.0f : 500.0f}, "Settings", "CloseSettings");
+  // Room under the last row, as tall as a landscape canvas at the normal size still holds with its margins.
+  const Vec2 cardSize(width, stacked ? 566.0f : 516.0f);
+  const Dialog dialog = addDialog(*panel.root, "SettingsDim", cardSize, "Settings", "CloseSettings");
   panel.close = dialog.close;
   GameObject& card = *dialog.card;
   // A fresh install plays no click until the sound switch has written 1, so the
@@ -231,7 +252,7 @@ SettingsPanel addSettingsPanel(GameObject& canvas) {
   // On the right of the card's last row, beside the links' captions.
   panel.controls =
       &addRaisedButton(card, ElementDef::at("ControlsButton", controlsAt, {190, 40}), "Controls", kBlue, 20);
-  panel.controlsPanel = addControlsPanel(*panel.root);
+  panel.controlsPanel = addControlsPanel(*panel.root, cardSize);
 
   // Beside the links' captions, on the left of the card's last row.
   panel.accessibility = &addRaisedButton(card, ElementDef::at("AccessibilityButton", accessibilityAt, {190, 40}),

@@ -138,7 +138,8 @@ TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrin
     const char *scene, *panel, *card;
   };
   for (const Card& c : {Card{"tutorial", nullptr, "TipCard"}, Card{"startMenu", "SettingsDim", "SettingsDim/Card"},
-                        Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"}}) {
+                        Card{"startMenu", "AccessibilityPanel", "AccessibilityPanel/Card"},
+                        Card{"startMenu", "ControlsPanel", "ControlsPanel/Card"}}) {
     SCOPED_TRACE(c.card);
     Game game;
     game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(engine::Orientation::Portrait));
@@ -150,6 +151,27 @@ TEST(Accessibility, AtTheLargestSizeAnUprightPhoneNarrowsTheCardsRatherThanShrin
     const engine::Rect box = game.find(c.card).getComponent<engine::ui::RectTransform>()->screenBox().bounds();
     EXPECT_FLOAT_EQ(game.find(c.card).transform().localScale().x, 1.0f);
     EXPECT_LE(box.width, screenWidth);
+  }
+}
+
+TEST(Accessibility, AtTheNormalSizeTheSettingsCardsAreWholeAndKeepRoomUnderTheirLastRow) {
+  for (auto orientation : {engine::Orientation::Portrait, engine::Orientation::LandscapeLeft}) {
+    SCOPED_TRACE(orientation == engine::Orientation::Portrait ? "portrait" : "landscape");
+    Game game;
+    game.engine->install<engine::Screen>(std::make_unique<engine::HeadlessScreen>(orientation));
+    game.load("startMenu");
+    game.find("SettingsDim").setActive(true);
+    game.find("ControlsPanel").setActive(true);
+    game.frames(2);
+    for (const char* card : {"SettingsDim/Card", "ControlsPanel/Card"}) {
+      EXPECT_FLOAT_EQ(game.find(card).transform().localScale().x, 1.0f) << card;
+    }
+    const auto box = [&](const char* name) {
+      return game.find(name).getComponent<engine::ui::RectTransform>()->screenBox().bounds();
+    };
+    // Screen y grows downwards: the card's bottom edge has the larger y.
+    const engine::Rect card = box("SettingsDim/Card"), last = box("ControlsButton");
+    EXPECT_GE(card.y + card.height - (last.y + last.height), 10.0f);
   }
 }
 
@@ -171,8 +193,8 @@ TEST(Accessibility, AtTheLargestSizeEveryCanvasKeepsItsButtonsWholeAndApart) {
   const View views[] = {
       {"tutorial", {}, {}},
       {"startMenu",
-       {"PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel"},
-       {"MainButtons", "PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel"}},
+       {"PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel", "ControlsPanel"},
+       {"MainButtons", "PhonesPanel", "ModesPanel", "SettingsDim", "AccessibilityPanel", "ControlsPanel"}},
       {"thirdMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"secondMode", {"PauseMenu", "LosingPanel", "ContinueOffer"}, {"Controls"}, false},
       {"firstMode", {"EndPanel"}, {}},

@@ -12,10 +12,13 @@ void watchAdsScript::start() {
   audioManaging = true;
 }
 
-void watchAdsScript::update() {
-  if (!m_showWhenScreenFree) return;
+bool watchAdsScript::anotherAdOnScreen() {
   const auto* ads = engine().findService<engine::AdService>();
-  if (ads && ads->fullScreenAdShowing()) return;
+  return ads && ads->fullScreenAdShowing();
+}
+
+void watchAdsScript::update() {
+  if (!m_showWhenScreenFree || anotherAdOnScreen()) return;
   m_showWhenScreenFree = false;
   if (rewardedAd) rewardedAd->show();
 }
@@ -38,8 +41,7 @@ void watchAdsScript::HandleRewardedAdLoaded() {
   debugLog(rewarded::loadedLine());
   // The player asked for this ad; one that loads under another (the menu's start-up interstitial) waits for
   // it to close rather than failing a tap the player could not see answered.
-  const auto* ads = engine().findService<engine::AdService>();
-  if (ads && ads->fullScreenAdShowing()) {
+  if (anotherAdOnScreen()) {
     m_showWhenScreenFree = true;
     return;
   }

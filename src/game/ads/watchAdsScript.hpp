@@ -33,6 +33,7 @@ class watchAdsScript : public engine::Component {
  private:
   void ShowAd();
   void requestFreshAd();
+  bool anotherAdOnScreen();  // an interstitial or rewarded ad covers the screen now
 
   bool isMoney = false;
   int32_t moneyToGive = 10;

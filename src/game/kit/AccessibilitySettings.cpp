@@ -9,6 +9,8 @@ int AccessibilitySettings::nextSize(int percent) { return percent == 100 ? 125 :
 
 std::string AccessibilitySettings::sizeText(int percent) { return std::to_string(percent) + " %"; }
 
+float AccessibilitySettings::zoomOf(int percent) { return static_cast<float>(percent) / 100.0f; }
+
 void AccessibilitySettings::start() { show(); }
 
 void AccessibilitySettings::open() {
@@ -42,7 +44,7 @@ void AccessibilitySettings::show() {
   if (sizeLabel) sizeLabel->text = sizeText(saved.textSize());
   if (motionLabel) motionLabel->text = saved.reduceMotion() ? "ON" : "OFF";
   if (handLabel) handLabel->text = saved.leftHanded() ? "ON" : "OFF";
-  if (canvas) canvas->zoom = static_cast<float>(saved.textSize()) / 100.0f;
+  if (canvas) canvas->zoom = zoomOf(saved.textSize());
 }
 
 }  // namespace game

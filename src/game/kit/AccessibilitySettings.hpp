@@ -33,6 +33,8 @@ class AccessibilitySettings : public engine::Component {
   // The size that follows `percent` in the cycle.
   static int nextSize(int percent);
   static std::string sizeText(int percent);
+  // The canvas zoom of a size: 1, 1.25 or 1.5.
+  static float zoomOf(int percent);
 
  private:
   void show();

@@ -55,6 +55,13 @@ engine::ui::Button& addPhoneButton(GameObject& card, const std::string& name, Ve
   return button;
 }
 
+// Tints `button` green or grey with `setting`, as every switch of the menu does.
+void lookLikeSwitch(engine::ui::Button& button, game::SwitchLook::Setting setting) {
+  auto& look = button.gameObject().addComponent<game::SwitchLook>();
+  look.setting = setting;
+  look.face = button.getComponent<engine::ui::Image>();
+}
+
 // A label on the left and a switch on the right, in one row of the settings
 // card.
 engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char* label, float y, const char* initial,
@@ -69,9 +76,7 @@ engine::ui::Button& addSwitchRow(GameObject& card, const char* name, const char*
   engine::ui::Button& button =
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {switchX, y}, {140, 60}), initial, kGreen, 26);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
-  auto& look = button.gameObject().addComponent<game::SwitchLook>();
-  look.setting = setting;
-  look.face = button.getComponent<engine::ui::Image>();
+  lookLikeSwitch(button, setting);
   return button;
 }
 
@@ -87,9 +92,7 @@ engine::ui::Button& addSettingRow(GameObject& card, const char* name, const char
       addRaisedButton(card, ElementDef::at(std::string(name) + "Button", {104, y}, {108, 58}), "OFF", kGreen, 24);
   state = button.gameObject().getComponentInChildren<engine::ui::Text>();
   if (switchOf) {
-    auto& look = button.gameObject().addComponent<game::SwitchLook>();
-    look.setting = *switchOf;
-    look.face = button.getComponent<engine::ui::Image>();
+    lookLikeSwitch(button, *switchOf);
   } else {
     button.getComponent<engine::ui::Image>()->color = kBlue;
   }

@@ -3,12 +3,13 @@
 #include "engine/engine.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_builder.hpp"
+#include "game/kit/AccessibilitySettings.hpp"
 #include "game/progress/saved_progress.hpp"
 
 namespace scenes {
 
 float savedUiZoom(engine::Engine &engine) {
-  return static_cast<float>(progress::SavedProgress(engine.prefs()).textSize()) / 100.0f;
+  return game::AccessibilitySettings::zoomOf(progress::SavedProgress(engine.prefs()).textSize());
 }
 
 engine::GameObject &addSizedCanvas(engine::Engine &engine, const std::string &name, int sortingOrder) {

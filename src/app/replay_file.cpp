@@ -47,12 +47,6 @@ std::string quoted(std::string_view text) {
   return out + "\"";
 }
 
-// Shortest text that reads back to the same bits.
-template <class Number>
-std::string exact(Number value) {
-  return formatDecimal(value);
-}
-
 std::string sizeText(ScreenSize size) { return std::to_string(size.width) + " " + std::to_string(size.height); }
 
 std::string savedText(const std::vector<engine::PrefEntry>& saved) {
@@ -70,7 +64,7 @@ std::string savedText(const std::vector<engine::PrefEntry>& saved) {
 
 std::string inputText(const engine::InputFeed& call) {
   std::string out(kInputWords[static_cast<size_t>(call.kind)]);
-  const auto position = [&] { return " " + exact(call.value.x) + " " + exact(call.value.y); };
+  const auto position = [&] { return " " + formatDecimal(call.value.x) + " " + formatDecimal(call.value.y); };
   switch (call.kind) {
     case Kind::Key:
       return out + " " + std::string(engine::keyName(static_cast<engine::Key>(call.number))) +
@@ -86,13 +80,13 @@ std::string inputText(const engine::InputFeed& call) {
     case Kind::Touches:
       return out + " " + std::to_string(call.number);
     case Kind::Acceleration:
-      return out + position() + " " + exact(call.value.z);
+      return out + position() + " " + formatDecimal(call.value.z);
     case Kind::Axis:
       return out + " " + (call.number == 0 ? engine::Input::kHorizontal : engine::Input::kVertical) + " " +
-             exact(call.value.x);
+             formatDecimal(call.value.x);
     case Kind::Tuning:
-      return out + " " + exact(call.value.x) + " " + exact(call.value.y) + " " + exact(call.value.z) +
-             (call.down ? " inverted" : " upright");
+      return out + " " + formatDecimal(call.value.x) + " " + formatDecimal(call.value.y) + " " +
+             formatDecimal(call.value.z) + (call.down ? " inverted" : " upright");
     case Kind::ReleaseAll:
     case Kind::Count:
       break;
@@ -501,13 +495,14 @@ std::string replayFrameText(const ReplayFrame& frame) {
   if (frame.screen) out += "screen " + sizeText(*frame.screen) + "\n";
   for (const engine::InputFeed& call : frame.inputs) out += inputText(call) + "\n";
   for (const ScreenSize& turn : frame.turns) out += "turn " + sizeText(turn) + "\n";
-  return out + "frame " + exact(frame.seconds) + "\n";
+  return out + "frame " + formatDecimal(frame.seconds) + "\n";
 }
 
 std::string replayEndText(const ReplayEnd& end) {
   std::string out = "after " + std::to_string(end.frames) + "\n";
   if (end.player) {
-    out += "player " + exact(end.player->x) + " " + exact(end.player->y) + " " + exact(end.player->z) + "\n";
+    out += "player " + formatDecimal(end.player->x) + " " + formatDecimal(end.player->y) + " " +
+           formatDecimal(end.player->z) + "\n";
   } else {
     out += "player none\n";
   }

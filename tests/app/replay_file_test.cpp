@@ -9,30 +9,13 @@
 #include <limits>
 #include <map>
 
+#include "support/replay_fixture.hpp"
+
 namespace {
 
-using Saved = std::map<std::string, engine::PrefValue>;
-
-Saved asMap(const std::vector<engine::PrefEntry>& entries) {
-  Saved saved;
-  for (const auto& entry : entries) saved.emplace(entry.key, entry.value);
-  return saved;
-}
-
-// A small recording, made of the format's own writers.
-std::string smallRecording() {
-  app::ReplayStart start;
-  start.seed = 7;
-  start.scene = "secondMode";
-  start.screen = {960, 540};
-  app::ReplayFrame frame;
-  frame.inputs.push_back({engine::InputFeed::Kind::Key, static_cast<int>(engine::Key::Space), true, {}});
-  frame.seconds = 1.0 / 60.0;
-  app::ReplayEnd end;
-  end.frames = 2;
-  return app::replayStartText(start) + app::replayFrameText(frame) + app::replayFrameText(frame) +
-         app::replayEndText(end);
-}
+using testing_support::asMap;
+using testing_support::Saved;
+using testing_support::smallRecording;
 
 TEST(ReplayFile, WhatIsWrittenReadsBackToTheSameBits) {
   using Kind = engine::InputFeed::Kind;

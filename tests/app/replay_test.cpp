@@ -19,6 +19,7 @@
 #include "game/progress/keys.hpp"
 #include "game/scenes/scene_list.hpp"
 #include "support/program_run.hpp"
+#include "support/replay_fixture.hpp"
 #include "support/temp_dir.hpp"
 
 using testing_support::TempDir;
@@ -27,13 +28,9 @@ namespace {
 
 using testing_support::runProgram;
 
-using Saved = std::map<std::string, engine::PrefValue>;
-
-Saved asMap(const std::vector<engine::PrefEntry>& entries) {
-  Saved saved;
-  for (const auto& entry : entries) saved.emplace(entry.key, entry.value);
-  return saved;
-}
+using testing_support::asMap;
+using testing_support::Saved;
+using testing_support::smallRecording;
 
 Saved savedIn(const std::string& dataDir) {
   engine::Prefs prefs;
@@ -159,21 +156,6 @@ TEST(Replay, ABotsRunOnATunedTiltPlaysBackAsRecorded) {
   const auto run = runProgram({"--headless", "--replay", dir.file("bot.replay"), "--data-dir", dir.file("d")});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("frames played back as recorded"), std::string::npos) << run.out;
-}
-
-// A small recording, made of the format's own writers.
-std::string smallRecording() {
-  app::ReplayStart start;
-  start.seed = 7;
-  start.scene = "secondMode";
-  start.screen = {960, 540};
-  app::ReplayFrame frame;
-  frame.inputs.push_back({engine::InputFeed::Kind::Key, static_cast<int>(engine::Key::Space), true, {}});
-  frame.seconds = 1.0 / 60.0;
-  app::ReplayEnd end;
-  end.frames = 2;
-  return app::replayStartText(start) + app::replayFrameText(frame) + app::replayFrameText(frame) +
-         app::replayEndText(end);
 }
 
 TEST(Replay, TheCommandLineRefusesABadReplayBeforeAnythingRuns) {

@@ -3,26 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "backends/png/png_file.hpp"
+#include "support/game_binary.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-int runGame(const std::string& arguments, const std::string& outFile) {
-  // A game that drew with Mesa skips the sanitizer's leak check at exit, as the test binary does (see
-  // support/leak_suppressions.cpp): its tracer now and then crashes among the driver's threads.
-  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
-                              std::string(FEATHERLINE_BINARY) + " " + arguments + " >" + outFile + " 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing_support::readText;
 
-std::string read(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+int runGame(const std::string& arguments, const std::string& outFile) {
+  return testing_support::runGameBinary(arguments, ">" + outFile + " 2>&1");
 }
 
 TEST(Windowed, AReplayInAWindowEndsOnThePictureTheRecordedRunEndedOn) {
@@ -34,16 +26,16 @@ TEST(Windowed, AReplayInAWindowEndsOnThePictureTheRecordedRunEndedOn) {
                   " --record " + dir.file("run.replay") + " --screenshot " + dir.file("recorded.png"),
               dir.file("out.txt")),
       0)
-      << read(dir.file("out.txt"));
-  EXPECT_NE(read(dir.file("run.replay")).find("\nrecorded window\n"), std::string::npos);
+      << readText(dir.file("out.txt"));
+  EXPECT_NE(readText(dir.file("run.replay")).find("\nrecorded window\n"), std::string::npos);
 
   ASSERT_EQ(runGame("--replay " + dir.file("run.replay") + " --data-dir " + dir.file("maintainer") + " --screenshot " +
                         dir.file("replayed.png"),
                     dir.file("out.txt")),
             0)
-      << read(dir.file("out.txt"));
-  EXPECT_NE(read(dir.file("out.txt")).find("replay: 160 frames played back as recorded"), std::string::npos)
-      << read(dir.file("out.txt"));
+      << readText(dir.file("out.txt"));
+  EXPECT_NE(readText(dir.file("out.txt")).find("replay: 160 frames played back as recorded"), std::string::npos)
+      << readText(dir.file("out.txt"));
   std::string error;
   const std::optional<engine::Image> recorded = engine::readPng(dir.file("recorded.png"), error);
   const std::optional<engine::Image> replayed = engine::readPng(dir.file("replayed.png"), error);
@@ -57,7 +49,7 @@ TEST(Windowed, AReplayInAWindowEndsOnThePictureTheRecordedRunEndedOn) {
   ASSERT_EQ(runGame("--headless --replay " + dir.file("run.replay") + " --data-dir " + dir.file("maintainer"),
                     dir.file("out.txt")),
             0)
-      << read(dir.file("out.txt"));
+      << readText(dir.file("out.txt"));
 }
 
 }  // namespace

@@ -3,28 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <set>
 
 #include "backends/png/png_file.hpp"
+#include "support/game_binary.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
+using testing_support::readText;
+
 // `launcher` goes before the program (an `env` that takes the display away, say).
 int runGame(const std::string& arguments, const std::string& errFile, const std::string& launcher = "") {
-  // A game that drew with Mesa skips the sanitizer's leak check at exit, as the test binary does (see
-  // support/leak_suppressions.cpp): its tracer now and then crashes among the driver's threads.
-  const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + launcher +
-                              std::string(FEATHERLINE_BINARY) + " " + arguments + " >/dev/null 2>" + errFile;
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string read(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return testing_support::runGameBinary(arguments, ">/dev/null 2>" + errFile, launcher);
 }
 
 TEST(Windowed, TheScreenshotCommandAndOptionWriteTheFrameDrawn) {
@@ -36,7 +28,7 @@ TEST(Windowed, TheScreenshotCommandAndOptionWriteTheFrameDrawn) {
                                  dir.file("shots.script") +
                                  " --screenshot " + dir.file("last.png"),
                              dir.file("err.txt"));
-  ASSERT_EQ(status, 0) << read(dir.file("err.txt"));
+  ASSERT_EQ(status, 0) << readText(dir.file("err.txt"));
   std::string error;
   std::optional<engine::Image> first = engine::readPng(dir.file("a b/first.png"), error);
   std::optional<engine::Image> last = engine::readPng(dir.file("last.png"), error);
@@ -66,7 +58,7 @@ TEST(Windowed, WithoutADisplayARunIsPicturedWholeInBothOrientations) {
                           " --screenshot " + shot,
                       dir.file("err.txt"), "env -u DISPLAY -u WAYLAND_DISPLAY "),
               0)
-        << read(dir.file("err.txt"));
+        << readText(dir.file("err.txt"));
     std::string error;
     std::optional<engine::Image> frame = engine::readPng(shot, error);
     ASSERT_TRUE(frame) << error;
@@ -86,13 +78,13 @@ TEST(Windowed, WithoutADisplayARunIsPicturedWholeInBothOrientations) {
 TEST(Screenshot, AHeadlessRunRefusesTheOptionAndTheCommandWithAClearLine) {
   testing_support::TempDir dir;
   EXPECT_EQ(runGame("--headless --screenshot " + dir.file("x.png"), dir.file("err.txt")), 2);
-  EXPECT_NE(read(dir.file("err.txt")).find("--screenshot needs drawing"), std::string::npos);
+  EXPECT_NE(readText(dir.file("err.txt")).find("--screenshot needs drawing"), std::string::npos);
   std::ofstream(dir.file("s.script")) << "frames 1\nscreenshot x.png\n";
   EXPECT_EQ(runGame("--headless --data-dir " + dir.file("d") + " --script " + dir.file("s.script"),
                     dir.file("err.txt")),
             2);
-  EXPECT_NE(read(dir.file("err.txt")).find("s.script:2: screenshot needs a window"), std::string::npos)
-      << read(dir.file("err.txt"));
+  EXPECT_NE(readText(dir.file("err.txt")).find("s.script:2: screenshot needs a window"), std::string::npos)
+      << readText(dir.file("err.txt"));
 }
 
 }  // namespace

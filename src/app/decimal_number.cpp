@@ -1,8 +1,6 @@
 #include "app/decimal_number.hpp"
 
-#include <array>
 #include <cctype>
-#include <cstdio>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -78,26 +76,7 @@ std::optional<Number> read(std::string_view text, Number (*strto)(const char*, c
 #endif
 }
 
-template <class Number>
-std::string write(Number value, const char* fallbackFormat) {
-#if defined(__cpp_lib_to_chars) || (defined(__GLIBCXX__) && _GLIBCXX_RELEASE >= 11)
-  (void)fallbackFormat;
-  std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-#else
-  // Not the shortest text, but enough digits to read back to the same bits.
-  std::array<char, 64> buffer{};
-  const int length = std::snprintf(buffer.data(), buffer.size(), fallbackFormat, static_cast<double>(value));
-  return std::string(buffer.data(), static_cast<size_t>(length));
-#endif
-}
-
 }  // namespace
-
-std::string formatDecimal(double value) { return write(value, "%.17g"); }
-
-std::string formatDecimal(float value) { return write(value, "%.9g"); }
 
 std::optional<double> parseDecimalWithStrtod(std::string_view text) { return readWithStrto(text, toDouble); }
 

@@ -5,7 +5,6 @@
 // for it.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace app {
@@ -14,11 +13,6 @@ namespace app {
 std::optional<double> parseDecimal(std::string_view text);
 // The same, rounded once to the nearest float (not through a double).
 std::optional<float> parseDecimalFloat(std::string_view text);
-
-// Text that parseDecimal (or parseDecimalFloat) reads back to the very same bits: the shortest such text where the
-// library can write it.
-std::string formatDecimal(double value);
-std::string formatDecimal(float value);
 
 // The stand-in itself, on every platform (so that tests compare the two).
 std::optional<double> parseDecimalWithStrtod(std::string_view text);

@@ -15,6 +15,7 @@
 
 #include "app/decimal_number.hpp"
 #include "app/whole_number.hpp"
+#include "engine/log.hpp"
 
 namespace app {
 
@@ -64,7 +65,7 @@ std::string savedText(const std::vector<engine::PrefEntry>& saved) {
 
 std::string inputText(const engine::InputFeed& call) {
   std::string out(kInputWords[static_cast<size_t>(call.kind)]);
-  const auto position = [&] { return " " + formatDecimal(call.value.x) + " " + formatDecimal(call.value.y); };
+  const auto position = [&] { return " " + engine::formatNumber(call.value.x) + " " + engine::formatNumber(call.value.y); };
   switch (call.kind) {
     case Kind::Key:
       return out + " " + std::string(engine::keyName(static_cast<engine::Key>(call.number))) +
@@ -80,13 +81,13 @@ std::string inputText(const engine::InputFeed& call) {
     case Kind::Touches:
       return out + " " + std::to_string(call.number);
     case Kind::Acceleration:
-      return out + position() + " " + formatDecimal(call.value.z);
+      return out + position() + " " + engine::formatNumber(call.value.z);
     case Kind::Axis:
       return out + " " + (call.number == 0 ? engine::Input::kHorizontal : engine::Input::kVertical) + " " +
-             formatDecimal(call.value.x);
+             engine::formatNumber(call.value.x);
     case Kind::Tuning:
-      return out + " " + formatDecimal(call.value.x) + " " + formatDecimal(call.value.y) + " " +
-             formatDecimal(call.value.z) + (call.down ? " inverted" : " upright");
+      return out + " " + engine::formatNumber(call.value.x) + " " + engine::formatNumber(call.value.y) + " " +
+             engine::formatNumber(call.value.z) + (call.down ? " inverted" : " upright");
     case Kind::ReleaseAll:
     case Kind::Count:
       break;
@@ -495,14 +496,14 @@ std::string replayFrameText(const ReplayFrame& frame) {
   if (frame.screen) out += "screen " + sizeText(*frame.screen) + "\n";
   for (const engine::InputFeed& call : frame.inputs) out += inputText(call) + "\n";
   for (const ScreenSize& turn : frame.turns) out += "turn " + sizeText(turn) + "\n";
-  return out + "frame " + formatDecimal(frame.seconds) + "\n";
+  return out + "frame " + engine::formatNumber(frame.seconds) + "\n";
 }
 
 std::string replayEndText(const ReplayEnd& end) {
   std::string out = "after " + std::to_string(end.frames) + "\n";
   if (end.player) {
-    out += "player " + formatDecimal(end.player->x) + " " + formatDecimal(end.player->y) + " " +
-           formatDecimal(end.player->z) + "\n";
+    out += "player " + engine::formatNumber(end.player->x) + " " + engine::formatNumber(end.player->y) + " " +
+           engine::formatNumber(end.player->z) + "\n";
   } else {
     out += "player none\n";
   }

@@ -419,15 +419,13 @@ void Engine::freeDestroyed() {
   m_changedTransforms.erase(std::remove_if(m_changedTransforms.begin(), m_changedTransforms.end(),
                                            [](const Transform* t) { return t->gameObject().m_freed; }),
                             m_changedTransforms.end());
-  auto isFreed = [](const Component* c) { return c->m_freed; };
-  for (auto* list : {&m_startQueue, &m_updateList, &m_fixedList, &m_lateList, &m_deferred}) {
-    list->erase(std::remove_if(list->begin(), list->end(), isFreed), list->end());
-  }
-  auto& drawn = m_drawables;
-  drawn.meshes.erase(std::remove_if(drawn.meshes.begin(), drawn.meshes.end(), isFreed), drawn.meshes.end());
-  drawn.particleSystems.erase(std::remove_if(drawn.particleSystems.begin(), drawn.particleSystems.end(), isFreed),
-                              drawn.particleSystems.end());
-  drawn.lights.erase(std::remove_if(drawn.lights.begin(), drawn.lights.end(), isFreed), drawn.lights.end());
+  auto dropFreed = [](auto& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->m_freed; }), list.end());
+  };
+  for (auto* list : {&m_startQueue, &m_updateList, &m_fixedList, &m_lateList, &m_deferred}) dropFreed(*list);
+  dropFreed(m_drawables.meshes);
+  dropFreed(m_drawables.particleSystems);
+  dropFreed(m_drawables.lights);
   m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
                                  [](const std::unique_ptr<GameObject>& o) { return o->m_freed; }),
                   m_objects.end());

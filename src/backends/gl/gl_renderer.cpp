@@ -294,11 +294,8 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const DrawLightin
   if (items.empty()) return;
   m_litBuffer.clear();
   m_litIndexBuffer.clear();
-  struct Batch {
-    GLuint texture;
-    size_t first, count;
-  };
-  std::vector<Batch> batches;
+  std::vector<LitBatch>& batches = m_litBatches;
+  batches.clear();
   for (const DrawItem& item : items) {
     const SpriteRef& picture = item.material->texture();
     const GLuint texture = item.picture ? m_textures.get(picture->image) : 0;
@@ -318,7 +315,7 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const DrawLightin
                m_litIndexBuffer.data(), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   const GlProgram* bound = nullptr;
-  for (const Batch& batch : batches) {
+  for (const LitBatch& batch : batches) {
     const GlProgram& program = batch.texture ? m_litTextured.program : m_lit.program;
     if (&program != bound) {
       program.use();
@@ -332,7 +329,8 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const DrawLightin
 }
 
 void GlRenderer::drawBillboards(const std::vector<DrawBillboard>& glows, const std::vector<DrawBillboard>& particles) {
-  std::vector<float> vertices;
+  std::vector<float>& vertices = m_billboardVertices;
+  vertices.clear();
   vertices.reserve((glows.size() + particles.size()) * 6 * 10);
   static constexpr float kCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
   auto append = [&](const std::vector<DrawBillboard>& billboards, float shape) {  // 0 particle, 1 glow

@@ -93,8 +93,14 @@ class GlRenderer final : public Renderer {
   std::vector<LitVertex> m_litBuffer;
   std::unordered_map<const Mesh*, FlatLayout> m_layouts;
   std::vector<uint32_t> m_litIndexBuffer;
+  struct LitBatch {  // a run of lit triangles drawn with one texture
+    GLuint texture;
+    size_t first, count;
+  };
+  std::vector<LitBatch> m_litBatches;
   GLuint m_billboardVao = 0, m_billboardBuffer = 0;
   size_t m_billboardBytes = 0;
+  std::vector<float> m_billboardVertices;  // storage kept from frame to frame, as the lit buffers'
   GLuint m_framebuffer = 0, m_colorBuffer = 0, m_depthBuffer = 0;
   int m_targetWidth = 0, m_targetHeight = 0;
   int m_drawnWidth = 0, m_drawnHeight = 0;  // pixels of the frame drawn last
